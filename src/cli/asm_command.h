@@ -1,0 +1,19 @@
+#pragma once
+// quor asm: assemble a source as the Assemble button does and print the report.
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "command_line.h"
+
+namespace quor::cli {
+
+struct TAsmCommand {
+  CLI::App* App = nullptr;
+  TAssemblerFlags Flags;
+  std::string Source;
+};
+
+void AddAsmCommand(CLI::App& Program, TAsmCommand& Command);
+int RunAsmCommand(const TAsmCommand& Command);
+
+}  // namespace quor::cli

@@ -1,0 +1,39 @@
+#pragma once
+// What the quor commands share: the assembler option flags, the processor choice, the
+// exit statuses and the program's own folder.
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "assembler/assembler_settings.h"
+
+namespace quor::cli {
+
+enum TExitStatus : int { esSuccess = 0, esFailed = 1, esUsage = 2 };
+
+struct TAssemblerFlags {
+  bool bStrict = false;
+  bool bCheckOrg = false;
+  bool bFloatingLabels = false;
+  bool bWarnLeadingZero = false;
+  bool bNoWarnFlow = false;
+  bool bStringIndexFromZero = false;
+  bool bLogicHighPriority = false;
+  bool bNoLogicHighPriority = false;
+  bool bStringEscapes = false;
+  bool bReportEveryPass = false;
+  bool bDetailed = false;
+  std::string Cpu = "6809";
+  double MaxSeconds = 0;
+
+  // The desktop program's check-box defaults, changed by the flags given.
+  TAssemblerSettings Settings() const;
+};
+
+// Registers the assembler's flags (--strict, --check-org ... --cpu, --max-seconds) on a
+// command.
+void AddAssemblerFlags(CLI::App& Command, TAssemblerFlags& Flags);
+
+// The folder that holds the running program.
+std::string ProgramDirectory();
+
+}  // namespace quor::cli

@@ -1,0 +1,26 @@
+// quor: the engines of Quor-ish from a terminal.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "asm_command.h"
+#include "command_line.h"
+
+int main(int argc, char** argv) {
+  using namespace quor::cli;
+  CLI::App Program{"Quor-ish: 6809/6309 assembler, emulator and tools", "quor"};
+  Program.require_subcommand(1);
+  TAsmCommand Asm;
+  AddAsmCommand(Program, Asm);
+  try {
+    Program.parse(argc, argv);
+  } catch (const CLI::CallForHelp& Help) {
+    return Program.exit(Help);
+  } catch (const CLI::CallForAllHelp& Help) {
+    return Program.exit(Help);
+  } catch (const CLI::ParseError& Problem) {
+    std::cerr << "quor: " << Problem.what() << '\n';
+    return esUsage;
+  }
+  if (Program.got_subcommand("asm")) return RunAsmCommand(Asm);
+  return esUsage;
+}

@@ -1,0 +1,226 @@
+#pragma once
+// The assembler engine: runs the passes of an assembly over the project's sources and every
+// statement in them. One object holds all of an assembly's state; its member functions are
+// grouped below by the file that defines them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "assembler/assembler_settings.h"
+#include "assembler/assembly_host.h"
+#include "assembler/expression_result.h"
+#include "assembler/keyword_table.h"
+#include "assembler/lexer.h"
+#include "assembler/messages.h"
+#include "assembler/operators.h"
+#include "assembler/segments.h"
+#include "assembler/source_provider.h"
+#include "assembler/symbols.h"
+#include "common/mt19937.h"
+#include "emulator/memory_image.h"
+
+namespace quor {
+
+// The option variables a source can read and assign.
+enum TOptionVariable : uint8_t {
+  ovStrict,
+  ovCheckORG,
+  ovAllowFloatingLabels,
+  ovWarnLeadingZero,
+  ovWarnFlow,
+  ovStringIndexFromZero,
+  ovLogicOperatorsHighPri,
+  ovSupportStringEscapes,
+  OptionVariableCount
+};
+
+struct TRegisterPreset {
+  bool bPresent = false;
+  int32_t Value = 0;
+};
+inline constexpr int RegisterPresetCount = 15;
+
+// One open procedure level: the prefix to restore and the anonymous-procedure counter.
+struct TAnonProcEntry {
+  std::string PreviousPrefix;
+  int32_t IndexNumber = 0;
+};
+inline constexpr int MaxProcedureDepth = 256;
+
+class TAssembler final : private TLexerHost {
+ public:
+  TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources,
+             const TAssemblyHosts& Hosts);
+
+  // driver.cpp
+  bool Assemble();
+  void AssemblePass();
+  void ReportUndefined();
+  void ReportRedefined();
+  bool SymbolIsTrue(std::string_view Name);
+  void PresetRegister(int Index, std::string_view Register);
+  void DefinePredefinedSymbols();
+
+  // evaluator.cpp: expressions from the lexer's item stream
+  void Get_Expr(TExpRes& Result);
+  int32_t Get_IntExpr();
+  int32_t Get_IntExpr_Byte() { return Get_IntExprInRange(-128, 255); }
+  int32_t Get_IntExpr_UByte() { return Get_IntExprInRange(0, 255); }
+  int32_t Get_IntExpr_Word() { return Get_IntExprInRange(-32768, 65535); }
+  int32_t Get_IntExpr_Bit() { return Get_IntExprInRange(0, 7); }
+  std::string Get_StrExpr();
+  long double Get_FltExpr();
+
+  // messages.cpp
+  void AddError(int Code);
+  void AddErrorText(int Code, std::string_view Extra, bool bSkipLine);
+  void AddFatalError(int Code);
+  void AddWarning(int32_t Line, std::string_view Text);
+  void AddNote(int32_t Line, std::string_view Text);
+  void OutputLine(std::string_view Text);
+  void DetailLine(std::string_view Text);
+  void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text, char Kind);
+  std::string PositionPrefix(int cSourceListPos, int32_t Line) const;
+
+  // Settings, read when an assembly starts.
+  TAssemblerSettings Settings;
+  int32_t MultipassCnt = 0;  // the current run of a multipass assembly, from 0
+
+  // Pass state.
+  int32_t nPass = 0;
+  bool bOutputPass = false;
+  bool bReportEveryPass = false;
+  bool bReportsOn = false;
+  bool bPrintOn = false;
+  bool bAbort = false;
+  bool bEndPass = false;
+  int32_t StatementCount = 0;
+  int32_t PrevStatementCount = 0;
+  int32_t StablePasses = 0;
+  int32_t nErrors = 0;
+  int32_t nUndef = 0;
+  int32_t nRedef = 0;
+  int32_t StatStartLine = 0;
+  int32_t LastErrorLine = -1;
+  TRec* pLineLabel = nullptr;
+  bool bColonSeen = false;
+  bool bDotSeen = false;
+  int32_t MessagePumpCount = 0;
+  uint32_t AssemblySeed = 0;
+  std::string AssemblyTime;
+  std::array<TRegisterPreset, RegisterPresetCount> RegisterPresets{};
+  bool bSizeChanged = false;   // a variable-length instruction changed size in this pass
+  bool bGrowOnly = false;      // sizes may only grow from now on
+  bool bForeignDialect = false;  // the source used a statement of another assembler's dialect
+
+  // Location counters, procedure scopes.
+  TSegmentTable Segments{};
+  int32_t SegCount = 0;
+  TSegmentEntry& CurrentSegment() { return Segments[Lexer.Lex.pCurrSegment]; }
+  std::array<TAnonProcEntry, MaxProcedureDepth + 1> ProcStack;
+  int32_t ProcDepth = 0;
+
+  // Components.
+  TKeywordTable& Keywords;
+  TMemoryImage& Memory;
+  TSourceProvider& Sources;
+  TAssemblyHosts Hosts;
+  TLexer Lexer;
+  TSymbolTable Symbols;
+  TMersenneTwister Random;
+
+  // options.cpp: the option variables, read through the symbols the pass defined.
+  int32_t Option(TOptionVariable Variable) const {
+    return OptionSymbols[Variable] ? OptionSymbols[Variable]->IntValue : 0;
+  }
+
+ private:
+  // driver.cpp
+  void RunStatements();
+  void DispatchStatement();
+  void EndOfStatementLine();
+  void StatementAfterIdentifier();
+  void StatementAfterChar();
+  void StatementAfterKeyword();
+  void BlockComment();
+  void BracketedExpression();
+  void GlobalLabel();
+  void OuterScopeLabel();
+  void DeclareStatementLabel(std::string_view Prefix, std::string_view Name);
+  void DefinePendingLabel();
+  void SyntaxErrorAtItem();
+  void FinishPass();
+  void OutputPassFollowUp();
+  void ReportLabels(bool bRedefinedOnes);
+  void ResetPassState();
+
+  // messages.cpp
+  bool CountError();
+  void WriteError(std::string_view Text, bool bWithInvocations);
+
+  // evaluator.cpp
+  int32_t Get_IntExprInRange(int32_t Low, int32_t High);
+  void EvalConditional(TExpRes& R);
+  void EvalBinary(int Level, TExpRes& R);
+  void EvalUnary(TExpRes& R);
+  void EvalSliced(TExpRes& R);
+  void EvalPrimary(TExpRes& R);
+  void EvalParenthesised(TExpRes& R);
+  void EvalCharItem(TExpRes& R);
+  void EvalIdentifier(TExpRes& R);
+  void EvalScopedIdentifier(TExpRes& R, std::string_view Prefix);
+  void EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name, bool bTryPlain);
+  void EvalSymbolByName(TExpRes& R, std::string_view Prefix, bool bTryPlain);
+  void UndefinedReference(TExpRes& R, std::string_view Name);
+  bool ExpectChar(std::string_view Text);
+  bool ReadDottedName(std::string& Name);
+  // evaluator_operators.cpp
+  void ApplyBinary(TOperator Op, TExpRes& Left, const TExpRes& Right);
+  void ApplyUnary(TUnaryOperator Op, TExpRes& R);
+  void ApplySlice(TExpRes& R);
+  // builtin_functions.cpp
+  bool EvalFunction(TToken Function, TExpRes& R);
+  bool ReadFunctionArguments(TExpRes* Arguments, int Count);
+  void EvalMathFunction(TToken Function, TExpRes& R);
+
+  // statements_assign.cpp
+  void EquStatement();
+  void AssignStatement();
+  // statements_print.cpp
+  void PrintStatement(TToken Keyword);
+  // statements_options.cpp
+  void OptionControlStatement(TToken Keyword);
+  void OptionSizeStatement();
+  void SetRadixStatement();
+  // options.cpp
+  void DefineOptionVariables();
+  void SetOptionVariable(TOptionVariable Variable, int32_t Value);
+
+  // Symbols with counting and reporting of the value rules.
+  void ReportSymbolOutcome(TSymbolOutcome Outcome);
+  void DefineLabelReported(TRec* Symbol, int32_t Value) {
+    ReportSymbolOutcome(TSymbolTable::DefineLabel(Symbol, Value, nPass));
+  }
+  void SetSymbolValueReported(TRec* Symbol, const TExpRes& R, bool ReadOnly) {
+    ReportSymbolOutcome(TSymbolTable::SetSymbolValue(Symbol, R, ReadOnly, nPass));
+  }
+  TRec* Declare(std::string_view Prefix, std::string_view Name) {
+    return Symbols.DeclareLabel(Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
+  }
+  void DefineInternalLabel(std::string_view Name, int32_t Value);
+  void DefineInternalVar(std::string_view Name, const TExpRes& Value);
+  void DefineInternalString(std::string_view Name, std::string_view Text);
+
+  // TLexerHost
+  void LexError(int Code) override;
+  void LexFatalError(int Code) override;
+  void LexLeadingZeroWarning(std::string_view NumberText) override;
+  bool LexEvaluateKeywordText(std::string& Text) override;
+
+  std::array<TRec*, OptionVariableCount> OptionSymbols{};
+  std::string StatementName;  // scratch: the identifier that opened a statement
+  std::string NameBuffer;     // scratch: dotted names in expressions
+};
+
+}  // namespace quor

@@ -1,0 +1,28 @@
+#pragma once
+// The assembler's settings that come from the program around it: the "Assembler options"
+// check boxes and the facts a source can read through predefined symbols.
+#include <cstdint>
+#include <string>
+
+namespace quor {
+
+struct TAssemblerSettings {
+  bool bStrictMode = false;                 // sets qoStrict
+  bool bORG_Changes = false;                // sets qoCheckORG
+  bool bAllowFloatingLabels = false;        // sets qoAllowFloatingLabels
+  bool bSilentLeadingZero = true;           // clears qoWarnLeadingZero
+  bool bExecutingChecks = false;            // clears qoWarnFlow
+  bool bStringIndexFromZero = false;        // sets qoStringIndexFromZero
+  bool bLogicOperatorHighPriority = true;   // sets qoLogicOperatorsHighPri to the marker
+  bool bSupportStringEscapes = false;       // sets qoSupportStringEscapes
+  bool bReportEveryPass = false;            // "Show reports on every pass"
+  bool bDetailedReports = false;            // "Detailed Reports"
+  bool bHeavenOrHell = false;               // the developer setting
+  std::string ProgramDirectory;             // the folder holding the program file
+};
+
+// The value the logical-operator check box stores, so a final report can tell it from a
+// value the source assigned.
+inline constexpr int32_t LogicHighPriorityMarker = 0xAAAAAAF;
+
+}  // namespace quor

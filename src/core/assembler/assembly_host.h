@@ -1,0 +1,89 @@
+#pragma once
+// The small interfaces through which an assembly reaches the program around it. The desktop
+// program implements them over its windows; the command line and the tests use the
+// headless implementations of the workspace.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+// The report: output lines and the per-line marks of the source editors.
+class TReportSink {
+ public:
+  virtual void OutputLine(std::string_view Text) = 0;
+  // Text starts with the kind character ("E" error, "W" warning).
+  virtual void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) = 0;
+  virtual void ClearErrorMarks() = 0;
+
+ protected:
+  ~TReportSink() = default;
+};
+
+// Letting the interface process pending events during long work, and the status text.
+class TActivityHost {
+ public:
+  // Returns true when the user asked for the work to stop.
+  virtual bool ProcessEvents() = 0;
+  virtual void ShowStatus(std::string_view Text) = 0;
+
+ protected:
+  ~TActivityHost() = default;
+};
+
+enum class TOptionKind : uint8_t { okBool, okInt, okFloat, okList };
+
+struct TOptionControlRequest {
+  TOptionKind Kind = TOptionKind::okBool;
+  std::string Key;      // identity key
+  std::string Caption;
+  int32_t Left = 0;     // position after the panel-mode adjustments
+  int32_t Top = 0;
+  long double Default = 0;  // check box 0/1, number, or 0 for a list
+  std::vector<std::string> Items;
+  bool bInPanel = false;  // parented to the assembly panel instead of the Options tab
+};
+
+// The option controls a source builds (check boxes, number boxes, lists). A control is
+// found again by its identity key, so its value survives between assemblies.
+class TOptionControls {
+ public:
+  // When a control has this key: marks it referenced, gives its value (check box 0 or 1,
+  // the number box's value, the list's selected index) and returns true.
+  virtual bool FindControl(std::string_view Key, long double& Value) = 0;
+  // Creates a referenced control; a failure is swallowed.
+  virtual void CreateControl(const TOptionControlRequest& Request) = 0;
+  virtual void MarkOptionsUnreferenced() = 0;
+  // Destroys the unreferenced controls and leaves the panel mode.
+  virtual void DropUnreferencedOptions() = 0;
+  virtual void ClearOptions() = 0;
+  // The assembly panel: its height in pixels (51 outside the panel mode) and the mode.
+  virtual int32_t PanelHeight() const = 0;
+  virtual bool InPanelMode() const = 0;
+  virtual void EnterPanelMode(int32_t PanelHeight) = 0;
+
+ protected:
+  ~TOptionControls() = default;
+};
+
+// The emulator's stimulation input, as far as an assembly touches it.
+class TStimulationInput {
+ public:
+  virtual void ClearStimulation() = 0;
+  virtual bool StimulationEmpty() const = 0;
+  // Loads the input from a file; false when it cannot be read.
+  virtual bool LoadStimulation(const std::string& FileName) = 0;
+
+ protected:
+  ~TStimulationInput() = default;
+};
+
+struct TAssemblyHosts {
+  TReportSink& Report;
+  TActivityHost& Activity;
+  TOptionControls& Options;
+  TStimulationInput& Stimulation;
+};
+
+}  // namespace quor

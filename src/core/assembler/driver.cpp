@@ -1,0 +1,377 @@
+// The assembly driver: passes until every label has settled, then the output pass; within a
+// pass, the statement loop and the dispatch of each statement to its handler.
+#include <filesystem>
+#include <random>
+
+#include "assembler/assembler.h"
+#include "assembler/assembly_time.h"
+#include "common/path.h"
+
+namespace quor {
+
+namespace {
+
+constexpr int32_t MaxPasses = 200;
+constexpr int32_t MaxStablePasses = 20;
+constexpr int32_t MessagePumpInterval = 100000;
+
+}  // namespace
+
+TAssembler::TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources,
+                       const TAssemblyHosts& Hosts)
+    : Keywords(Keywords), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Keywords, *this) {}
+
+bool TAssembler::Assemble() {
+  Symbols.ClearSymbols();
+  RegisterPresets = {};
+  OptionSymbols.fill(nullptr);  // every option reads as 0 until a pass defines them
+  Lexer.ClearOptionSources();
+  Hosts.Options.MarkOptionsUnreferenced();
+  bReportEveryPass = bReportsOn = bPrintOn = Settings.bReportEveryPass;
+  Hosts.Report.ClearErrorMarks();
+  AssemblyTime = CurrentAssemblyTime();
+  AssemblySeed = std::random_device{}();
+  bForeignDialect = false;
+  bAbort = false;
+
+  nPass = 1;
+  bOutputPass = false;
+  bGrowOnly = false;
+  PrevStatementCount = 0;
+  AssemblePass();
+  StablePasses = 0;
+  // A fatal error or an abort request ends the pass loop at once.
+  while (!bAbort) {
+    if (bReportEveryPass) {
+      OutputLine("nErrors = " + std::to_string(nErrors) + " nRedef = " + std::to_string(nRedef) +
+                 " nUndef = " + std::to_string(nUndef));
+    } else {
+      Hosts.Report.ClearErrorMarks();
+    }
+    const int32_t PrevUndef = nUndef;
+    const int32_t PrevRedef = nRedef;
+    ++nPass;
+    AssemblePass();
+    if (bAbort) break;
+    if ((nErrors == 0 && nUndef == 0 && nRedef == 0 && !bSizeChanged) || nPass > MaxPasses) break;
+    const bool bProgress =
+        StatementCount != PrevStatementCount || nRedef < PrevRedef || nUndef < PrevUndef;
+    if (bProgress) {
+      StablePasses = 0;
+    } else {
+      bGrowOnly = true;
+      if (++StablePasses > MaxStablePasses || nErrors > 0) break;
+    }
+    PrevStatementCount = StatementCount;
+  }
+
+  bReportsOn = true;
+  if (!bAbort) {
+    bOutputPass = nErrors == 0 && nUndef == 0 && nRedef == 0;
+    bPrintOn = bOutputPass;
+    ++nPass;
+    AssemblePass();
+    if (!bAbort) OutputPassFollowUp();
+  }
+  if (bAbort) OutputLine("ABORTED!");
+  if (nErrors == 0 && nUndef > 0) ReportUndefined();
+  if (nErrors == 0 && nRedef > 0) ReportRedefined();
+
+  Lexer.Lex.ProcPrefix.clear();
+  ProcDepth = 0;
+  Lexer.FreeLexer();
+  const bool bSucceeded = !bAbort && nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
+  if (bSucceeded) Hosts.Options.DropUnreferencedOptions();
+  return bSucceeded;
+}
+
+void TAssembler::OutputPassFollowUp() {
+  if (SymbolIsTrue("Quor_StimDataErase")) Hosts.Stimulation.ClearStimulation();
+  if (const TRec* Load = Symbols.FindSymbol("Quor_StimDataLoad", false);
+      Load && Load->Mode == VarType::String && Hosts.Stimulation.StimulationEmpty()) {
+    const auto Path = ResolveSourcePath(Load->StrValue, Sources.MainFileName());
+    std::error_code Error;
+    if (std::filesystem::is_regular_file(Path, Error)) Hosts.Stimulation.LoadStimulation(Path.string());
+  }
+
+  static constexpr std::pair<int, std::string_view> Registers[] = {
+      {0, "PC"}, {1, "S"},  {2, "U"},  {7, "X"},   {8, "Y"},   {3, "A"},  {4, "B"},  {5, "D"},
+      {6, "CCR"}, {9, "DP"}, {10, "MD"}, {11, "E"}, {12, "F"}, {13, "W"}, {14, "V"}};
+  for (const auto& [Index, Name] : Registers) PresetRegister(Index, Name);
+
+  OutputLine("nErrors = " + std::to_string(nErrors) + " nRedef = " + std::to_string(nRedef) +
+             " nUndef = " + std::to_string(nUndef));
+  if (bOutputPass && bForeignDialect && Option(ovLogicOperatorsHighPri) == LogicHighPriorityMarker) {
+    OutputLine(
+        "Be careful... you seem to be assembling a pasmo source with logical operators set to high "
+        "priority... Look at the assembler options on the config tab.");
+    OutputLine(
+        "You can avoid this warning by adding \"qoLogicOperatorsHighPri = false\" at the top of your "
+        "sourcefile. Or = true if you really want high priority logical operators.");
+  }
+}
+
+void TAssembler::AssemblePass() {
+  Lexer.bQuoteIsNumber = true;
+  const std::string Status = "Pass = " + std::to_string(nPass);
+  Hosts.Activity.ShowStatus(Status);
+  DetailLine(Status);
+  if (Hosts.Activity.ProcessEvents()) bAbort = true;
+
+  if (bOutputPass) Memory.Reset();
+  Lexer.ResetLexStacks();
+  Lexer.SetSource(0, Sources.SourceLines(0));
+  Lexer.ResetLexer();
+  Lexer.SaveLexPos(Lexer.IncludeStack[0].ReturnLexPos);
+  ResetPassState();
+  RunStatements();
+}
+
+void TAssembler::ResetPassState() {
+  ProcDepth = 0;
+  for (TAnonProcEntry& Level : ProcStack) Level.IndexNumber = 0;
+  bSizeChanged = false;
+  nErrors = nUndef = nRedef = 0;
+  LastErrorLine = -1;
+  Lexer.Lex.pCurrSegment = 0;
+  Segments[0] = TSegmentEntry{0, TMemoryImage::CellCount, 0, 0, 0, 0, false};
+  Lexer.Lex.ProcPrefix.clear();
+  StatementCount = 0;
+  Lexer.Radix = 8;
+  Lexer.bRadixSet = false;
+  pLineLabel = nullptr;
+  DefinePredefinedSymbols();
+  MessagePumpCount = 0;
+  Lexer.MultiLineDepth = 0;
+  Random.Seed(AssemblySeed);  // every pass draws the same numbers
+}
+
+void TAssembler::RunStatements() {
+  for (;;) {
+    bEndPass = false;
+    bColonSeen = false;
+    bDotSeen = false;
+    Lexer.MultiLineDepth = 0;
+    while (Lexer.Lex.Item != I_Null && !bEndPass && !bAbort) {
+      ++StatementCount;
+      if (++MessagePumpCount >= MessagePumpInterval) {
+        MessagePumpCount = 0;
+        if (Hosts.Activity.ProcessEvents()) bAbort = true;
+      }
+      TSegmentEntry& Segment = CurrentSegment();
+      Segment.LinePC = Segment.ItemPC = Segment.PC;
+      StatStartLine = Lexer.Lex.ILine;
+      DispatchStatement();
+      Lexer.GetItem();
+    }
+    bEndPass = true;
+    if (Lexer.IncludeDepth == 0) break;
+    // An included source has ended: carry on after its INCLUDE statement.
+    Lexer.RestoreLexPos(Lexer.IncludeStack[Lexer.IncludeDepth].ReturnLexPos, false);
+    Lexer.IncludeStack[Lexer.IncludeDepth].ReturnLexPos = TLexPos{};
+    --Lexer.IncludeDepth;
+    bEndPass = false;
+    Lexer.GetItem();
+    if (bAbort) break;
+  }
+  for (TMacroStackEntry& Call : Lexer.MacroStack) Call.LocalParameterList.clear();
+  Lexer.ResetLexStacks();
+}
+
+void TAssembler::DispatchStatement() {
+  switch (Lexer.Lex.Item) {
+    case I_EOL: EndOfStatementLine(); return;
+    case I_Ident: StatementAfterIdentifier(); return;
+    case I_Char: StatementAfterChar(); return;
+    case I_TokenN: StatementAfterKeyword(); return;
+    default: SyntaxErrorAtItem(); return;
+  }
+}
+
+void TAssembler::SyntaxErrorAtItem() {
+  DetailLine(Lexer.ShowItem());
+  AddError(msgSyntaxError);
+}
+
+void TAssembler::EndOfStatementLine() {
+  if (bDotSeen) {
+    AddError(msgSyntaxError);
+    bDotSeen = false;
+  }
+  if (pLineLabel) {
+    // A label alone on its line needs a colon, unless floating labels are allowed.
+    if (Option(ovAllowFloatingLabels) != 0 || bColonSeen) {
+      DefineLabelReported(pLineLabel, CurrentSegment().PC);
+    } else {
+      AddError(msgSyntaxError);
+    }
+  }
+  bColonSeen = false;
+  pLineLabel = nullptr;
+}
+
+void TAssembler::DefinePendingLabel() {
+  if (!pLineLabel) return;
+  DefineLabelReported(pLineLabel, CurrentSegment().PC);
+  pLineLabel = nullptr;
+}
+
+void TAssembler::DeclareStatementLabel(std::string_view Prefix, std::string_view Name) {
+  if (pLineLabel) {
+    AddError(msgSyntaxError);
+    return;
+  }
+  pLineLabel = Declare(Prefix, Name);
+}
+
+void TAssembler::StatementAfterIdentifier() {
+  StatementName = Lexer.Lex.ITxt;
+  Lexer.LookItem();
+  if (Lexer.IsChar("(")) {
+    // A macro invocation; macros are not part of this assembler yet.
+    DefinePendingLabel();
+    AddError(msgSyntaxError);
+    return;
+  }
+  DeclareStatementLabel(Lexer.Lex.ProcPrefix, StatementName);
+}
+
+void TAssembler::StatementAfterChar() {
+  const std::string& Text = Lexer.Lex.ITxt;
+  if (Text == ".") {
+    bDotSeen = true;
+  } else if (Text == "*") {
+    Lexer.DiscardRestOfLine();  // a comment line
+  } else if (Text == ":") {
+    bColonSeen = true;
+  } else if (Text == "=" || Text == ":=") {
+    AssignStatement();
+  } else if (Text == "/*") {
+    BlockComment();
+  } else if (Text == "{" || Text == "}") {
+    // structure braces carry no meaning of their own
+  } else if (Text == "[") {
+    BracketedExpression();
+  } else if (Text == "::") {
+    GlobalLabel();
+  } else if (Text == "^^") {
+    OuterScopeLabel();
+  } else {
+    SyntaxErrorAtItem();
+  }
+}
+
+// Block comments nest; their text is read as items with skipping on.
+void TAssembler::BlockComment() {
+  Lexer.bSkipping = true;
+  int32_t Depth = 1;
+  while (Depth > 0) {
+    Lexer.GetItem();
+    if (Lexer.Lex.Item == I_Null) break;
+    if (Lexer.IsChar("/*")) ++Depth;
+    if (Lexer.IsChar("*/")) --Depth;
+  }
+  Lexer.bSkipping = false;
+  if (Depth > 0) AddError(msgMissingBlockComment);
+}
+
+void TAssembler::BracketedExpression() {
+  Get_IntExpr();
+  ExpectChar("]");
+}
+
+void TAssembler::GlobalLabel() {
+  Lexer.GetItem();
+  if (Lexer.Lex.Item == I_Ident) {
+    DeclareStatementLabel({}, Lexer.Lex.ITxt);
+  } else {
+    AddError(msgSyntaxError);
+  }
+}
+
+void TAssembler::OuterScopeLabel() {
+  int32_t Levels = 0;
+  while (Lexer.IsChar("^^")) {
+    ++Levels;
+    Lexer.GetItem();
+  }
+  if (Levels > ProcDepth) {
+    AddError(msgNestingError);
+    // The whole pass ends here, included sources too.
+    bEndPass = true;
+    Lexer.IncludeDepth = 0;
+    return;
+  }
+  if (Lexer.Lex.Item == I_Ident) {
+    DeclareStatementLabel(ProcStack[ProcDepth + 1 - Levels].PreviousPrefix, Lexer.Lex.ITxt);
+  } else {
+    AddError(msgSyntaxError);
+  }
+}
+
+void TAssembler::StatementAfterKeyword() {
+  const TToken Keyword = Lexer.Lex.ITokVal;
+  // Statements that take the line's label themselves.
+  switch (Keyword) {
+    case tEQU: EquStatement(); return;
+    case tDEFL: AssignStatement(); return;
+    case tOPTIONBOOL:
+    case tOPTIONINT:
+    case tOPTIONFLOAT:
+    case tOPTIONLIST: OptionControlStatement(Keyword); return;
+    default: break;
+  }
+  DefinePendingLabel();
+  switch (Keyword) {
+    case tSTRICT: SetOptionVariable(ovStrict, 1); return;
+    case tEXTENDED: SetOptionVariable(ovStrict, 0); return;
+    case tSETRADIX: SetRadixStatement(); return;
+    case tOPTIONSIZE: OptionSizeStatement(); return;
+    case tQUORPRINT:
+    case tQUORPRINTHEX:
+    case tQUORPRINTROMAN:
+    case tQUORERROR:
+    case tQUORERRORHEX: PrintStatement(Keyword); return;
+    default: SyntaxErrorAtItem(); return;
+  }
+}
+
+void TAssembler::ReportSymbolOutcome(TSymbolOutcome Outcome) {
+  switch (Outcome) {
+    case TSymbolOutcome::soOk: return;
+    case TSymbolOutcome::soMoved: ++nRedef; return;
+    case TSymbolOutcome::soRedefined: AddError(msgLabelRedefined); return;
+    case TSymbolOutcome::soWrongKind: AddError(msgSyntaxError); return;
+  }
+}
+
+bool TAssembler::SymbolIsTrue(std::string_view Name) {
+  const TRec* Symbol = Symbols.FindSymbol(Name, false);
+  return Symbol && (Symbol->Mode == VarType::Addr || Symbol->Mode == VarType::Integer) &&
+         Symbol->IntValue != 0;
+}
+
+void TAssembler::PresetRegister(int Index, std::string_view Register) {
+  static constexpr std::string_view Prefixes[] = {"Quor_", "Quor", "QUOR_", "QUOR", "QuorEmulate_",
+                                                  "QuorEmulate"};
+  for (std::string_view Prefix : Prefixes) {
+    if (const TRec* Symbol = Symbols.FindSymbol(Prefix, Register, false)) {
+      RegisterPresets[Index] = TRegisterPreset{true, Symbol->IntValue};
+      return;
+    }
+  }
+}
+
+void TAssembler::ReportUndefined() { ReportLabels(false); }
+void TAssembler::ReportRedefined() { ReportLabels(true); }
+
+void TAssembler::ReportLabels(bool bRedefinedOnes) {
+  for (const TRec& Symbol : Symbols.Symbols()) {
+    const bool bListed = bRedefinedOnes ? Symbol.bRedefined : Symbol.Mode == VarType::Undef;
+    if (!bListed) continue;
+    OutputLine(PositionPrefix(Symbol.SourceID, Symbol.Line) + " : Label " + Symbol.Name +
+               (bRedefinedOnes ? " was redefined" : " is undefined"));
+  }
+}
+
+}  // namespace quor

@@ -1,0 +1,322 @@
+// Expressions: a recursive-descent evaluator over the lexer's item stream, with typed
+// results (integer, string, float). Operators are applied in evaluator_operators.cpp and the
+// built-in functions in builtin_functions.cpp.
+#include "assembler/assembler.h"
+#include "assembler/operators.h"
+#include "common/numeric.h"
+
+namespace quor {
+
+void TAssembler::Get_Expr(TExpRes& Result) {
+  Result.Sort = erInteger;
+  Result.Int = 0;
+  EvalConditional(Result);
+}
+
+int32_t TAssembler::Get_IntExpr() {
+  TExpRes R;
+  Get_Expr(R);
+  switch (R.Sort) {
+    case erInteger:
+      return R.Int;
+    case erString:
+      if (R.Str.size() == 1) return R.CharCode();
+      AddError(msgSyntaxError);
+      return 0;
+    case erFloat:
+      return RoundToInt32(R.Float);
+    case erError:
+      break;
+  }
+  AddError(msgIntegerExpected);
+  return 0;
+}
+
+int32_t TAssembler::Get_IntExprInRange(int32_t Low, int32_t High) {
+  const int32_t Value = Get_IntExpr();
+  if (Value >= Low && Value <= High) return Value;
+  AddError(msgRangeError);
+  return 0;
+}
+
+std::string TAssembler::Get_StrExpr() {
+  TExpRes R;
+  Get_Expr(R);
+  if (R.Sort == erString) return std::move(R.Str);
+  AddError(msgSyntaxError);
+  return {};
+}
+
+long double TAssembler::Get_FltExpr() {
+  TExpRes R;
+  Get_Expr(R);
+  if (R.Sort == erFloat) return R.Float;
+  AddError(msgSyntaxError);
+  return 0;
+}
+
+bool TAssembler::ExpectChar(std::string_view Text) {
+  Lexer.LookItem();
+  if (Lexer.IsChar(Text)) {
+    Lexer.GetItem();
+    return true;
+  }
+  AddError(msgSyntaxError);
+  return false;
+}
+
+// c ? a : b, right-associative; both branches are always evaluated.
+void TAssembler::EvalConditional(TExpRes& R) {
+  EvalBinary(0, R);
+  Lexer.LookItem();
+  if (!Lexer.IsChar("?")) return;
+  Lexer.GetItem();
+  if (R.Sort != erInteger) {
+    AddError(msgSyntaxError);
+    return;
+  }
+  TExpRes WhenTrue, WhenFalse;
+  EvalConditional(WhenTrue);
+  if (!ExpectChar(":")) return;
+  EvalConditional(WhenFalse);
+  R = (R.Int != 0) ? std::move(WhenTrue) : std::move(WhenFalse);
+}
+
+// The five binary levels, loosest first. The logical and comparison families swap places
+// when qoLogicOperatorsHighPri is set.
+void TAssembler::EvalBinary(int Level, TExpRes& R) {
+  if (Level == BinaryLevelCount) {
+    EvalUnary(R);
+    return;
+  }
+  const bool bLogicHigh = Option(ovLogicOperatorsHighPri) != 0;
+  const TOperatorFamily Family = FamilyAtLevel(Level, bLogicHigh);
+  EvalBinary(Level + 1, R);
+  for (;;) {
+    Lexer.LookItem();
+    const TOperator Op = MatchOperator(Lexer.Lex, Family, bLogicHigh);
+    if (Op == opNone || !LeftOperandAccepted(Op, R)) return;
+    Lexer.GetItem();
+    TExpRes Right;
+    EvalBinary(Level + 1, Right);
+    ApplyBinary(Op, R, Right);
+  }
+}
+
+void TAssembler::EvalUnary(TExpRes& R) {
+  Lexer.LookItem();
+  const TUnaryOperator Op = MatchUnaryOperator(Lexer.Lex);
+  if (Op == uoNone) {
+    EvalSliced(R);
+    return;
+  }
+  Lexer.GetItem();
+  EvalUnary(R);
+  ApplyUnary(Op, R);
+}
+
+void TAssembler::EvalSliced(TExpRes& R) {
+  EvalPrimary(R);
+  for (;;) {
+    Lexer.LookItem();
+    if (!Lexer.IsChar("[")) return;
+    Lexer.GetItem();
+    ApplySlice(R);
+  }
+}
+
+void TAssembler::EvalPrimary(TExpRes& R) {
+  Lexer.LookItem();
+  const TLexPos& Lex = Lexer.Lex;
+  switch (Lex.Item) {
+    case I_Integer:
+      R.SetInt(Lex.INumVal);
+      Lexer.GetItem();
+      return;
+    case I_Float:
+      R.SetFloat(Lexer.IFltVal);
+      Lexer.GetItem();
+      return;
+    case I_String:
+      R.SetString(Lex.ITxt);
+      Lexer.GetItem();
+      return;
+    case I_Ident:
+      Lexer.GetItem();
+      EvalIdentifier(R);
+      return;
+    case I_Char:
+      EvalCharItem(R);
+      return;
+    case I_TokenN: {
+      const TToken Token = Lex.ITokVal;
+      Lexer.GetItem();
+      if (EvalFunction(Token, R)) return;
+      // Inside a macro expansion a keyword stands for its own text (a register name
+      // passed as an argument can be compared as text).
+      if (Lex.pActiveMacro >= 1) {
+        R.SetString(Lex.ITxt);
+        return;
+      }
+      break;
+    }
+    case I_Unknown:
+      Lexer.GetItem();
+      break;
+    default:  // the end of the line or of the source: nothing to read
+      break;
+  }
+  R.Sort = erError;
+  AddError(msgSyntaxError);
+}
+
+void TAssembler::EvalParenthesised(TExpRes& R) {
+  ++Lexer.MultiLineDepth;
+  Get_Expr(R);
+  --Lexer.MultiLineDepth;
+  if (!ExpectChar(")")) R.Sort = erError;
+}
+
+void TAssembler::EvalCharItem(TExpRes& R) {
+  const std::string& Text = Lexer.Lex.ITxt;
+  if (Text == "(") {
+    Lexer.GetItem();
+    EvalParenthesised(R);
+  } else if (Text == "$") {
+    Lexer.GetItem();
+    R.SetInt(CurrentSegment().LinePC);
+  } else if (Text == "." || Text == "*") {
+    Lexer.GetItem();
+    R.SetInt(CurrentSegment().ItemPC);
+  } else if (Text == "::") {
+    Lexer.GetItem();
+    EvalScopedIdentifier(R, std::string_view{});
+  } else if (Text == "^^") {
+    int32_t Levels = 0;
+    do {
+      Lexer.GetItem();
+      ++Levels;
+      Lexer.LookItem();
+    } while (Lexer.IsChar("^^"));
+    if (Levels > ProcDepth) {
+      R.SetInt(0);
+      AddError(msgNestingError);
+      return;
+    }
+    EvalScopedIdentifier(R, ProcStack[ProcDepth + 1 - Levels].PreviousPrefix);
+  } else {
+    R.Sort = erError;
+    AddError(msgSyntaxError);
+  }
+}
+
+// A dotted name: the identifier just read, then any ".identifier" parts.
+bool TAssembler::ReadDottedName(std::string& Name) {
+  Name = Lexer.Lex.ITxt;
+  for (;;) {
+    Lexer.LookItem();
+    if (!Lexer.IsChar(".")) return true;
+    Lexer.GetItem();
+    Lexer.LookItem();
+    if (Lexer.Lex.Item != I_Ident) {
+      AddError(msgSyntaxError);
+      return false;
+    }
+    Lexer.GetItem();
+    Name += '.';
+    Name += Lexer.Lex.ITxt;
+  }
+}
+
+void TAssembler::EvalIdentifier(TExpRes& R) {
+  if (!ReadDottedName(NameBuffer)) {
+    R.Sort = erError;
+    return;
+  }
+  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true);
+}
+
+// After "::" (no prefix) or "^^" (the prefix of an enclosing procedure): an identifier, or
+// LABEL(s) / VARIABLE(s) naming the symbol with that prefix only.
+void TAssembler::EvalScopedIdentifier(TExpRes& R, std::string_view Prefix) {
+  Lexer.LookItem();
+  const TLexPos& Lex = Lexer.Lex;
+  if (Lex.Item == I_TokenN && (Lex.ITokVal == tLABEL || Lex.ITokVal == tVARIABLE)) {
+    Lexer.GetItem();
+    EvalSymbolByName(R, Prefix, false);
+    return;
+  }
+  if (Lex.Item != I_Ident) {
+    R.Sort = erError;
+    AddError(msgSyntaxError);
+    return;
+  }
+  Lexer.GetItem();
+  if (!ReadDottedName(NameBuffer)) {
+    R.Sort = erError;
+    return;
+  }
+  EvalSymbol(R, Prefix, NameBuffer, false);
+}
+
+void TAssembler::EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name,
+                            bool bTryPlain) {
+  TRec* Symbol = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name, true);
+  if (!Symbol && (bTryPlain || Prefix.empty())) Symbol = Symbols.FindSymbol(Name, true);
+  if (!Symbol || Symbol->Mode == VarType::Undef) {
+    UndefinedReference(R, Name);
+    return;
+  }
+  switch (Symbol->Mode) {
+    case VarType::Addr:
+    case VarType::Var:
+    case VarType::Integer:
+      R.SetInt(Symbol->IntValue);
+      return;
+    case VarType::String:
+      R.SetString(Symbol->StrValue);
+      return;
+    case VarType::Float:
+      R.SetFloat(Symbol->FltValue);
+      return;
+    default:
+      R.Sort = erError;
+      AddError(msgSyntaxError);
+  }
+}
+
+// LABEL(s) and VARIABLE(s): the symbol named by a string expression.
+void TAssembler::EvalSymbolByName(TExpRes& R, std::string_view Prefix, bool bTryPlain) {
+  TExpRes Name;
+  if (!ReadFunctionArguments(&Name, 1)) {
+    R.SetInt(0);
+    return;
+  }
+  if (Name.Sort != erString) {
+    R.SetInt(0);
+    AddError(msgSyntaxError);
+    return;
+  }
+  TRec* Symbol = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name.Str, true);
+  if (!Symbol && (bTryPlain || Prefix.empty())) Symbol = Symbols.FindSymbol(Name.Str, true);
+  if (!Symbol || Symbol->Mode == VarType::Undef) {
+    UndefinedReference(R, Name.Str);
+    return;
+  }
+  if (Symbol->Mode == VarType::Addr || Symbol->Mode == VarType::Var ||
+      Symbol->Mode == VarType::Integer) {
+    R.SetInt(Symbol->IntValue);
+    return;
+  }
+  R.SetInt(0);
+  AddError(msgSyntaxError);
+}
+
+// A forward reference in the early passes; from pass 3 on a missing label is an error.
+void TAssembler::UndefinedReference(TExpRes& R, std::string_view Name) {
+  R.SetInt(0);
+  ++nUndef;
+  if (nPass >= 3) AddErrorText(msgLabelNotFound, " : \"" + std::string(Name) + "\"", false);
+}
+
+}  // namespace quor

@@ -1,0 +1,306 @@
+#include "assembler/lexer.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+namespace quor {
+
+namespace {
+
+constexpr bool IsIdentifierStart(char c) { return IsLetter(c) || c == '_'; }
+constexpr bool IsIdentifierPart(char c) {
+  return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '%';
+}
+
+}  // namespace
+
+bool TLexer::GetLine() {
+  lTxt = {};
+  Lex.LPos = 1;
+  Lex.LEnd = 0;
+  const TSourceLines* Lines = Sources[Lex.cSourceListPos];
+  if (!Lines) return false;
+  while (Lex.Line < static_cast<int32_t>(Lines->size())) {
+    const std::string& Text = (*Lines)[Lex.Line++];
+    if (!Text.empty()) {
+      lTxt = Text;
+      Lex.LEnd = static_cast<int32_t>(Text.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// Re-derives the line text of a restored position. A position past the end of a source
+// has no line (LEnd 0); otherwise it reads line `Line` of its source.
+void TLexer::AttachCurrentLine() {
+  const TSourceLines* Lines = Sources[Lex.cSourceListPos];
+  if (Lex.LEnd > 0 && Lines && Lex.Line >= 1 && Lex.Line <= static_cast<int32_t>(Lines->size())) {
+    lTxt = (*Lines)[Lex.Line - 1];
+    Lex.LEnd = static_cast<int32_t>(lTxt.size());
+  } else {
+    lTxt = {};
+    Lex.LEnd = 0;
+  }
+}
+
+void TLexer::NextItem() {
+  const TItem Previous = Lex.Item;
+  Lex.ILine = Lex.Line;
+  Lex.ITxt.clear();
+  Lex.LastLPos = Lex.LPos;
+  Lex.LastLEnd = Lex.LEnd;
+  Lex.LastLine = Lex.Line;
+  Lex.LastSource = Lex.cSourceListPos;
+  for (;;) {
+    if (Lex.LPos > Lex.LEnd) {
+      if (GetLine()) {
+        Lex.Item = I_EOL;
+      } else {
+        // Every line yields one end of line; the end of the source then stays I_Null.
+        Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
+      }
+      return;
+    }
+    const char c = lTxt[Lex.LPos - 1];
+    switch (c) {
+      case ' ':
+      case '\t':
+        ++Lex.LPos;
+        continue;
+      case ';':
+        Lex.LPos = Lex.LEnd + 1;
+        Lex.Item = I_EOL;
+        return;
+      case '/':
+        if (At(Lex.LPos + 1) == '/') {
+          Lex.LPos = Lex.LEnd + 1;
+          Lex.Item = I_EOL;
+          return;
+        }
+        ReadPunctuation(c);
+        return;
+      case '"':
+      case '\'':
+        ReadQuoted(c);
+        return;
+      case '$':
+        ReadHexAfterPrefix(Lex.LPos + 1);
+        return;
+      case '%':
+        ReadBinaryPercent();
+        return;
+      case '\\':
+        if (Lex.pActiveMacro == 0 || bSkipping) {
+          ReadPunctuation(c);
+        } else {
+          ReadKeywordFromExpression();
+        }
+        return;
+      case ',':
+      case ')':
+        ReadTerminator(c);
+        return;
+      default:
+        if (IsDigit(c)) {
+          ReadNumber();
+        } else if (IsIdentifierStart(c)) {
+          ReadIdentifier();
+        } else {
+          ReadPunctuation(c);
+        }
+        return;
+    }
+  }
+}
+
+void TLexer::ReadIdentifier() {
+  const int32_t Start = Lex.LPos;
+  while (Lex.LPos <= Lex.LEnd && IsIdentifierPart(lTxt[Lex.LPos - 1])) ++Lex.LPos;
+  const std::string_view Text = lTxt.substr(Start - 1, Lex.LPos - Start);
+  Lex.ITxt.assign(Text);
+  const TToken Token = Keywords.LookupToken(Text);
+  if (Token != tNil) {
+    Lex.Item = I_TokenN;
+    Lex.ITokVal = Token;
+    return;
+  }
+  Lex.Item = I_Ident;
+  if (!bSkipping && Lex.pActiveMacro >= 1) SubstituteParameter();
+}
+
+// A formal parameter's name inside a macro body: read the actual argument's items from
+// the calling line instead, until its terminator brings the reading back here.
+bool TLexer::SubstituteParameter() {
+  const auto& Params = MacroStack[Lex.pActiveMacro].LocalParameterList;
+  const auto Match = std::find_if(Params.begin(), Params.end(),
+                                  [&](const TMacroParam& Param) { return Param.Name == Lex.ITxt; });
+  if (Match == Params.end()) return false;
+  if (Lex.pParserParamStack >= ParamStackSize) {
+    Host.LexFatalError(212);
+    Lex.Item = I_Null;
+    return false;
+  }
+  TParserParamPtr& Entry = ParamStack[++Lex.pParserParamStack];
+  Entry.ReturnPos = Lex;
+  Entry.LexTermLine = Match->LexTermLine;
+  Entry.LexTermPos = Match->LexTermPos;
+  Entry.LexTermSrc = Match->LexTermSrc;
+  RestoreLexPosKeepSegment(Match->Pos);
+  Lex.SValid = false;
+  LookItem();
+  return true;
+}
+
+void TLexer::ReadKeywordFromExpression() {
+  const int32_t ItemLine = Lex.ILine;
+  ++Lex.LPos;
+  std::string Text;
+  const bool bString = Host.LexEvaluateKeywordText(Text);
+  // Read the item that ended the expression again.
+  Lex.LPos = Lex.LastLPos;
+  Lex.LEnd = Lex.LastLEnd;
+  Lex.Line = Lex.LastLine;
+  Lex.cSourceListPos = Lex.LastSource;
+  AttachCurrentLine();
+  Lex.SValid = false;
+  Lex.ILine = ItemLine;
+  const TToken Token = bString ? Keywords.LookupToken(Text) : tNil;
+  if (Token == tNil) {
+    Host.LexError(201);
+    Lex.Item = I_Null;
+    Lex.ITxt.clear();
+    return;
+  }
+  Lex.Item = I_TokenN;
+  Lex.ITokVal = Token;
+  Lex.ITxt = std::move(Text);
+}
+
+void TLexer::ReadTerminator(char c) {
+  ++Lex.LPos;
+  Lex.Item = I_Char;
+  Lex.ITxt.assign(1, c);
+  TermLine = Lex.Line;
+  TermPos = Lex.LPos;
+  TermSrc = Lex.cSourceListPos;
+  if (Lex.pParserParamStack == 0) return;
+  const TParserParamPtr& Top = ParamStack[Lex.pParserParamStack];
+  if (Top.LexTermLine != Lex.Line || Top.LexTermPos != Lex.LPos ||
+      Top.LexTermSrc != Lex.cSourceListPos) {
+    return;
+  }
+  // The substituted argument is used up: continue in the macro body after the name.
+  const int32_t Depth = Lex.pParserParamStack;
+  RestoreLexPosKeepSegment(Top.ReturnPos);
+  Lex.pParserParamStack = Depth - 1;
+  GetItem();
+}
+
+void TLexer::ReadPunctuation(char c) {
+  static constexpr std::string_view Pairs[] = {"<=", "<>", ">=", "&&", "<<", ">>", "/*", "*/", "!=",
+                                               "..", "==", ":=", "::", "||", "^^", "--", "++"};
+  const char Next = At(Lex.LPos + 1);
+  Lex.Item = I_Char;
+  for (std::string_view Pair : Pairs) {
+    if (Pair[0] == c && Pair[1] == Next) {
+      Lex.ITxt.assign(Pair);
+      Lex.LPos += 2;
+      return;
+    }
+  }
+  Lex.ITxt.assign(1, c);
+  ++Lex.LPos;
+}
+
+void TLexer::SkipToEndOfLine() {
+  if (!Lex.SValid && (Lex.Item == I_EOL || Lex.Item == I_Null)) return;
+  for (;;) {
+    if (!Lex.SValid) {
+      NextItem();
+      Lex.SValid = true;
+    }
+    if (Lex.Item == I_EOL || Lex.Item == I_Null) break;
+    Lex.SValid = false;
+  }
+  bEolPinned = true;
+}
+
+void TLexer::DiscardRestOfLine() {
+  Lex.LPos = Lex.LEnd + 1;
+  Lex.SValid = false;
+}
+
+void TLexer::ResetLexer() {
+  Lex.Line = 0;
+  Lex.LPos = 1;
+  Lex.LEnd = 0;
+  Lex.SValid = false;
+  Lex.Item = I_Null;
+  lTxt = {};
+  bSkipping = false;
+  bEolPinned = false;
+  GetItem();
+}
+
+void TLexer::ResetLexStacks() {
+  Lex.pActiveMacro = 0;
+  Lex.pParserParamStack = 0;
+  IncludeDepth = 0;
+  Lex.ITxt.clear();
+  Lex.cSourceListPos = 0;
+  for (auto& Entry : MacroStack) Entry.ReturnPos = TLexPos{};
+  for (auto& Entry : ParamStack) Entry.ReturnPos = TLexPos{};
+  for (auto& Entry : IncludeStack) Entry.ReturnLexPos = TLexPos{};
+}
+
+void TLexer::FreeLexer() {
+  ResetLexStacks();
+  for (auto& Entry : MacroStack) Entry.LocalParameterList.clear();
+  lTxt = {};
+  Sources.fill(nullptr);
+}
+
+void TLexer::RestoreLexPos(const TLexPos& Pos, bool RestoreParamStack) {
+  const int32_t ParamDepth = Lex.pParserParamStack;
+  Lex = Pos;
+  if (!RestoreParamStack) Lex.pParserParamStack = ParamDepth;
+  AttachCurrentLine();
+}
+
+void TLexer::RestoreLexPosKeepSegment(const TLexPos& Pos) {
+  const int32_t ParamDepth = Lex.pParserParamStack;
+  const int32_t Segment = Lex.pCurrSegment;
+  Lex = Pos;
+  Lex.pParserParamStack = ParamDepth;
+  Lex.pCurrSegment = Segment;
+  AttachCurrentLine();
+}
+
+void TLexer::RestoreLexPosKeepScope(const TLexPos& Pos) {
+  std::string Prefix = std::move(Lex.ProcPrefix);
+  const int32_t ParamDepth = Lex.pParserParamStack;
+  const int32_t Segment = Lex.pCurrSegment;
+  Lex = Pos;
+  Lex.ProcPrefix = std::move(Prefix);
+  Lex.pParserParamStack = ParamDepth;
+  Lex.pCurrSegment = Segment;
+  AttachCurrentLine();
+}
+
+std::string TLexer::ShowItem() const {
+  switch (Lex.Item) {
+    case I_Null: return "Null";
+    case I_EOL: return "EOL";
+    case I_TokenN: return "Token {" + Lex.ITxt + "}";
+    case I_Ident: return "Ident {" + Lex.ITxt + "}";
+    case I_Char: return "Char {" + Lex.ITxt + "}";
+    case I_Integer: return "Integer {" + Lex.ITxt + "}";
+    case I_Unknown: return "Unknown {" + Lex.ITxt + "}";
+    case I_String: return "String \"" + Lex.ITxt + "\"";
+    default: return "WTF ?";
+  }
+}
+
+}  // namespace quor

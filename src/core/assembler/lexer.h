@@ -1,0 +1,140 @@
+#pragma once
+// The source lexer: turns the lines of the project's sources into items, one current item
+// at a time, and carries the item-level machinery of macros (parameter substitution and
+// saved reading positions). It reads lines in place; it never reads files.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "assembler/keyword_table.h"
+#include "assembler/lex_position.h"
+#include "assembler/source_provider.h"
+
+namespace quor {
+
+// What the lexer asks of the assembler around it.
+class TLexerHost {
+ public:
+  // An error of the current statement; the rest of the line is not skipped.
+  virtual void LexError(int Code) = 0;
+  virtual void LexFatalError(int Code) = 0;
+  // A number with a leading zero read as octal, while leading-zero warnings are on.
+  virtual void LexLeadingZeroWarning(std::string_view NumberText) = 0;
+  // Evaluates a full expression for the "\" keyword construction; true when the result
+  // is a string, which is then in Text.
+  virtual bool LexEvaluateKeywordText(std::string& Text) = 0;
+
+ protected:
+  ~TLexerHost() = default;
+};
+
+class TLexer {
+ public:
+  static constexpr int MacroStackSize = 255;
+  static constexpr int ParamStackSize = 255;
+
+  TLexer(const TKeywordTable& Keywords, TLexerHost& Host) : Keywords(Keywords), Host(Host) {}
+
+  // lexer.cpp
+  void SetSource(int cSlot, const TSourceLines* Lines) { Sources[cSlot] = Lines; }
+  const TSourceLines* Source(int cSlot) const { return Sources[cSlot]; }
+  bool GetLine();
+  void NextItem();
+  void LookItem() {
+    if (!Lex.SValid) {
+      NextItem();
+      Lex.SValid = true;
+    }
+    while (MultiLineDepth >= 1 && Lex.Item == I_EOL && !bEolPinned) {
+      Lex.SValid = false;
+      NextItem();
+      Lex.SValid = true;
+    }
+  }
+  void GetItem() {
+    if (!Lex.SValid) NextItem();
+    Lex.SValid = false;
+    bEolPinned = false;
+  }
+  // Consumes the items of the current line, leaving its end as the unconsumed look-ahead
+  // that an expression spanning lines may not read past.
+  void SkipToEndOfLine();
+  // Drops the rest of the current line's text unread (comment lines).
+  void DiscardRestOfLine();
+  void ResetLexer();
+  void ResetLexStacks();
+  void FreeLexer();
+  void SaveLexPos(TLexPos& Pos) const { Pos = Lex; }
+  void RestoreLexPos(const TLexPos& Pos, bool RestoreParamStack);
+  void RestoreLexPosKeepSegment(const TLexPos& Pos);
+  void RestoreLexPosKeepScope(const TLexPos& Pos);
+  // A description of the current item for the detailed report.
+  std::string ShowItem() const;
+  bool IsChar(std::string_view Text) const { return Lex.Item == I_Char && Lex.ITxt == Text; }
+  bool IsToken(TToken Token) const { return Lex.Item == I_TokenN && Lex.ITokVal == Token; }
+
+  // Live state: the current reading position and item.
+  TLexPos Lex;
+  long double IFltVal = 0;
+  std::string_view lTxt;
+
+  // Flags that steer the lexer, set by the statements.
+  bool bSkipping = false;
+  bool bQuoteIsNumber = true;
+  bool bRadixSet = false;
+  int32_t Radix = 8;
+  const int32_t* pSupportStringEscapes = &OptionOff;
+  const int32_t* pWarnLeadingZero = &OptionOff;
+  void ClearOptionSources() { pSupportStringEscapes = pWarnLeadingZero = &OptionOff; }
+  int32_t MultiLineDepth = 0;  // open parentheses of the expression being evaluated
+
+  // The last "," or ")" item read.
+  int32_t TermLine = 0, TermPos = 0, TermSrc = 0;
+
+  // Macro calls and parameter substitution (the macro statements fill the call stack).
+  std::array<TMacroStackEntry, MacroStackSize + 1> MacroStack;
+  std::array<TParserParamPtr, ParamStackSize + 1> ParamStack;
+
+  // The include stack: the position to resume when an included source ends.
+  struct TSourceRef {
+    int32_t RefListIndex = 0;
+    TLexPos ReturnLexPos;
+  };
+  std::array<TSourceRef, 256> IncludeStack;
+  int32_t IncludeDepth = 0;
+
+ private:
+  static constexpr int32_t OptionOff = 0;
+
+  // lexer.cpp
+  void AttachCurrentLine();
+  void ReadIdentifier();
+  bool SubstituteParameter();
+  void ReadKeywordFromExpression();
+  void ReadTerminator(char c);
+  void ReadPunctuation(char c);
+  // lexer_numbers.cpp
+  void ReadNumber();
+  void ReadHexAfterPrefix(int32_t DigitsStart);
+  void ReadRoman(int32_t DigitsStart);
+  void ReadInRadix();
+  void ReadBinaryPercent();
+  void ReadDecimalFraction();
+  // lexer_strings.cpp
+  void ReadQuoted(char Quote);
+
+  char At(int32_t Pos) const { return (Pos >= 1 && Pos <= Lex.LEnd) ? lTxt[Pos - 1] : '\0'; }
+
+  const TKeywordTable& Keywords;
+  TLexerHost& Host;
+  std::array<const TSourceLines*, MaxSources> Sources{};
+  bool bEolPinned = false;
+};
+
+// Applies the escape sequences of strings (\n, \x41, \101, \z ...) in place.
+void ApplyStringEscapes(std::string& Text);
+// Value of quoted text read as a number: each character shifts in 8 bits, modulo 2^32.
+int32_t CharacterConstantValue(std::string_view Text);
+
+}  // namespace quor

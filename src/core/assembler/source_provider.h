@@ -1,0 +1,26 @@
+#pragma once
+// What the assembler needs of the project's sources: the lines of a slot and its name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quor {
+
+using TSourceLines = std::vector<std::string>;
+
+inline constexpr int MaxSources = 256;
+
+class TSourceProvider {
+ public:
+  // The lines of a slot (read from its file the first time), or nullptr for a free slot.
+  virtual const TSourceLines* SourceLines(int cSlot) = 0;
+  // The name used in messages.
+  virtual std::string_view ShortName(int cSlot) const = 0;
+  // The main source's full file name (empty for an unnamed source).
+  virtual std::string_view MainFileName() const = 0;
+
+ protected:
+  ~TSourceProvider() = default;
+};
+
+}  // namespace quor

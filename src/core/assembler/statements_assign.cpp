@@ -1,0 +1,36 @@
+// EQU (constants) and DEFL, "=" and ":=" (variables of any kind).
+#include "assembler/assembler.h"
+
+namespace quor {
+
+void TAssembler::EquStatement() {
+  bDotSeen = false;
+  TRec* Label = pLineLabel;
+  pLineLabel = nullptr;
+  if (!Label) {
+    AddError(msgSyntaxError);
+    return;
+  }
+  TExpRes R;
+  Get_Expr(R);
+  if (R.Sort == erInteger) {
+    DefineLabelReported(Label, R.Int);
+  } else {
+    SetSymbolValueReported(Label, R, true);
+  }
+}
+
+void TAssembler::AssignStatement() {
+  bDotSeen = false;
+  TRec* Label = pLineLabel;
+  pLineLabel = nullptr;
+  if (!Label) {
+    AddError(msgSyntaxError);
+    return;
+  }
+  TExpRes R;
+  Get_Expr(R);
+  SetSymbolValueReported(Label, R, false);
+}
+
+}  // namespace quor

@@ -1,0 +1,95 @@
+#pragma once
+// The symbol table of one assembly: labels, variables, constants, macros and segments.
+// Names are compared case-sensitively. Look-ups hash the name (optionally in two parts,
+// prefix and rest) and probe an open-addressed slot array that holds each symbol's hash,
+// so a look-up touches one symbol record only when the hash matches and never allocates.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/expression_result.h"
+#include "assembler/lex_position.h"
+
+namespace quor {
+
+enum class VarType : uint8_t { Undef, Addr, Var, Integer, String, Float, Macro, Segment };
+
+struct TRec {
+  std::string Name;      // full name including any procedure prefix
+  int32_t Len = 0;
+  int32_t CRC = 0;
+  int32_t Line = 0;      // line where the symbol was created
+  int32_t SourceID = 0;  // source where the symbol was created
+  int32_t LastPass = 0;  // pass in which the value was last set or confirmed
+  VarType Mode = VarType::Undef;
+  int32_t cIndex_Defn = 0;
+  TLexPos StartLex;      // a macro's body start
+  bool bReadOnly = false;
+  int32_t IntValue = 0;
+  double FltValue = 0;
+  std::string StrValue;
+  int32_t VarSize = 0;
+  std::vector<TMacroParam> pMacroParams;  // a macro's formal parameters
+  bool bInternal = false;
+  int32_t ReferenceCount = 0;
+  bool bRedefined = false;
+};
+
+// What a value-setting rule decided; the caller counts and reports.
+enum class TSymbolOutcome : uint8_t {
+  soOk,
+  soMoved,       // the value differs from the previous pass: count a redefinition
+  soRedefined,   // a second, different definition in one pass: "Label Redefined"
+  soWrongKind,   // the symbol's kind does not take this value: "Syntax Error"
+};
+
+const char* SymbolKindName(int Mode);
+
+class TSymbolTable {
+ public:
+  TSymbolTable();
+
+  void ClearSymbols();
+  TRec* FindSymbol(std::string_view Name, bool CountReference) {
+    return FindSymbol({}, Name, CountReference);
+  }
+  // Looks up Prefix followed by Name without building the joined text.
+  TRec* FindSymbol(std::string_view Prefix, std::string_view Name, bool CountReference);
+  // Finds or creates the symbol (kind Undef); either way it becomes pLastLab.
+  TRec* DeclareLabel(std::string_view Prefix, std::string_view Name, int32_t nPass, int32_t Line,
+                     int32_t SourceID);
+  TRec* DeclareLabel(std::string_view Name, int32_t nPass, int32_t Line, int32_t SourceID) {
+    return DeclareLabel({}, Name, nPass, Line, SourceID);
+  }
+
+  static TSymbolOutcome DefineLabel(TRec* Symbol, int32_t Value, int32_t nPass);
+  static TSymbolOutcome DefineVar(TRec* Symbol, int32_t Value, int32_t nPass);
+  static TSymbolOutcome SetSymbolValue(TRec* Symbol, const TExpRes& Result, bool ReadOnly,
+                                       int32_t nPass);
+  static TSymbolOutcome SetSymbolString(TRec* Symbol, std::string_view Text, int32_t nPass);
+  static TSymbolOutcome SetSymbolFloat(TRec* Symbol, double Value, int32_t nPass);
+
+  // Every symbol in creation order (the order of every listing and report).
+  const std::deque<TRec>& Symbols() const { return Records; }
+  std::deque<TRec>& Symbols() { return Records; }
+  size_t Count() const { return Records.size(); }
+
+  TRec* pLastLab = nullptr;
+
+ private:
+  struct TSlot {
+    uint32_t Hash = 0;
+    int32_t Index = -1;  // into Records; -1 for an empty slot
+  };
+  static constexpr size_t InitialSlots = 4096;
+
+  int32_t Probe(uint32_t Hash, std::string_view Prefix, std::string_view Name) const;
+  void Grow();
+
+  std::vector<TSlot> Slots;
+  std::deque<TRec> Records;  // stable addresses: symbols are never deleted during an assembly
+};
+
+}  // namespace quor

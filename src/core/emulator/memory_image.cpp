@@ -1,0 +1,115 @@
+#include "emulator/memory_image.h"
+
+#include <algorithm>
+
+namespace quor {
+
+TMemoryImage::TMemoryImage()
+    : Value(CellCount),
+      Flags(CellCount),
+      Marks(CellCount),
+      LabelFlags(CellCount),
+      SourceIndex(CellCount),
+      Line(CellCount),
+      ProfileCycles(CellCount),
+      AgeStamp(CellCount),
+      ExecStamp(CellCount),
+      ReadStamp(CellCount),
+      WriteStamp(CellCount) {
+  Reset();
+}
+
+void TMemoryImage::Reset() {
+  std::fill(Value.begin(), Value.end(), 0);
+  std::fill(Flags.begin(), Flags.end(), InitialFlags);
+  std::fill(Marks.begin(), Marks.end(), 0);
+  std::fill(LabelFlags.begin(), LabelFlags.end(), 0);
+  std::fill(SourceIndex.begin(), SourceIndex.end(), -1);
+  std::fill(Line.begin(), Line.end(), 0);
+  std::fill(ProfileCycles.begin(), ProfileCycles.end(), 0);
+  std::fill(AgeStamp.begin(), AgeStamp.end(), 0);
+  std::fill(ExecStamp.begin(), ExecStamp.end(), 0);
+  std::fill(ReadStamp.begin(), ReadStamp.end(), 0);
+  std::fill(WriteStamp.begin(), WriteStamp.end(), 0);
+}
+
+TMemCell TMemoryImage::Cell(uint32_t Index) const {
+  const uint8_t f = Flags[Index];
+  TMemCell c;
+  c.Value = Value[Index];
+  c.SourceIndex = SourceIndex[Index];
+  c.Line = Line[Index];
+  c.ProfileCycles = ProfileCycles[Index];
+  c.AgeStamp = AgeStamp[Index];
+  c.ExecStamp = ExecStamp[Index];
+  c.bCode = f & mfCode;
+  c.bProfile = f & mfProfile;
+  c.bWritable = f & mfWritable;
+  c.bReadable = f & mfReadable;
+  c.bWritten = f & mfWritten;
+  c.bRead = f & mfRead;
+  c.Marks = Marks[Index];
+  c.bROM = f & mfROM;
+  c.bReferenced = LabelFlags[Index] & lfReferenced;
+  c.bPlaced = LabelFlags[Index] & lfPlaced;
+  c.ReadStamp = ReadStamp[Index];
+  c.WriteStamp = WriteStamp[Index];
+  return c;
+}
+
+void TMemoryImage::SetCell(uint32_t Index, const TMemCell& c) {
+  Value[Index] = c.Value;
+  SourceIndex[Index] = c.SourceIndex;
+  Line[Index] = c.Line;
+  ProfileCycles[Index] = c.ProfileCycles;
+  AgeStamp[Index] = c.AgeStamp;
+  ExecStamp[Index] = c.ExecStamp;
+  Flags[Index] = static_cast<uint8_t>((c.bCode ? mfCode : 0) | (c.bProfile ? mfProfile : 0) |
+                                      (c.bWritable ? mfWritable : 0) | (c.bReadable ? mfReadable : 0) |
+                                      (c.bWritten ? mfWritten : 0) | (c.bRead ? mfRead : 0) |
+                                      (c.bROM ? mfROM : 0));
+  Marks[Index] = c.Marks;
+  LabelFlags[Index] =
+      static_cast<uint8_t>((c.bReferenced ? lfReferenced : 0) | (c.bPlaced ? lfPlaced : 0));
+  ReadStamp[Index] = c.ReadStamp;
+  WriteStamp[Index] = c.WriteStamp;
+}
+
+namespace {
+
+// Splits Start .. Start+Length-1 into the addresses that have cells of their own and the
+// count of those that all fall on the last cell, so huge ranges cost no time.
+struct TRangeSplit {
+  int64_t First = 0, Last = -1;  // addresses with cells of their own
+  uint64_t OnLastCell = 0;       // addresses mapped to cell $11000
+};
+
+TRangeSplit SplitRange(int64_t Start, int64_t Length) {
+  TRangeSplit Split;
+  if (Length < 1) return Split;
+  const int64_t End = Start + Length - 1;
+  const int64_t Limit = TMemoryImage::LastCell;
+  Split.First = std::max<int64_t>(Start, 0);
+  Split.Last = std::min<int64_t>(End, Limit - 1);
+  const int64_t Inside = Split.Last >= Split.First ? Split.Last - Split.First + 1 : 0;
+  Split.OnLastCell = static_cast<uint64_t>(Length - Inside);
+  return Split;
+}
+
+}  // namespace
+
+uint32_t TMemoryImage::SumBytes(int64_t Start, int64_t Length) const {
+  const TRangeSplit Split = SplitRange(Start, Length);
+  uint32_t Sum = 0;
+  for (int64_t a = Split.First; a <= Split.Last; ++a) Sum += Value[a];
+  return Sum + static_cast<uint32_t>(Split.OnLastCell * Value[LastCell]);
+}
+
+uint32_t TMemoryImage::XorBytes(int64_t Start, int64_t Length) const {
+  const TRangeSplit Split = SplitRange(Start, Length);
+  uint32_t Xor = 0;
+  for (int64_t a = Split.First; a <= Split.Last; ++a) Xor ^= Value[a];
+  return (Split.OnLastCell & 1) ? Xor ^ Value[LastCell] : Xor;
+}
+
+}  // namespace quor

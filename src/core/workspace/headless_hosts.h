@@ -1,0 +1,102 @@
+#pragma once
+// The headless implementations of the assembler's host interfaces, used by the command line
+// and the tests: the report collected in memory (and optionally passed on line by line),
+// event processing that asks for an abort once a deadline has passed, option controls and
+// stimulation input kept in memory.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assembler/assembly_host.h"
+
+namespace quor {
+
+class THeadlessReport final : public TReportSink {
+ public:
+  struct TMark {
+    int Source = 0;
+    int32_t Line = 0;
+    std::string Text;
+  };
+
+  void OutputLine(std::string_view Text) override;
+  void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) override;
+  void ClearErrorMarks() override { Marks.clear(); }
+  void Clear() {
+    Lines.clear();
+    Marks.clear();
+  }
+
+  std::vector<std::string> Lines;
+  std::vector<TMark> Marks;
+  std::function<void(std::string_view)> OnLine;  // called for every line as it is written
+};
+
+class THeadlessActivity final : public TActivityHost {
+ public:
+  // An abort is requested at the first event processing after this much time.
+  void SetTimeLimit(std::chrono::duration<double> Limit);
+  // An abort is requested at the N-th event processing from now (for tests and fuzzing).
+  void AbortAfterCalls(int Calls) { CallsLeft = Calls; }
+
+  bool ProcessEvents() override;
+  void ShowStatus(std::string_view Text) override { Status.assign(Text); }
+
+  std::string Status;
+  int ProcessCalls = 0;
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> Deadline;
+  std::optional<int> CallsLeft;
+};
+
+class TMemoryOptionControls final : public TOptionControls {
+ public:
+  struct TControl {
+    TOptionControlRequest Request;
+    long double Value = 0;
+    bool bReferenced = true;
+  };
+  static constexpr int32_t BasePanelHeight = 51;
+
+  bool FindControl(std::string_view Key, long double& Value) override;
+  void CreateControl(const TOptionControlRequest& Request) override;
+  void MarkOptionsUnreferenced() override;
+  void DropUnreferencedOptions() override;
+  void ClearOptions() override;
+  int32_t PanelHeight() const override { return Height; }
+  bool InPanelMode() const override { return bPanelMode; }
+  void EnterPanelMode(int32_t PanelHeight) override;
+
+  // What a user does between assemblies: change a control's value.
+  bool SetValue(std::string_view Key, long double Value);
+  const std::vector<TControl>& Controls() const { return List; }
+
+ private:
+  std::vector<TControl> List;  // newest first
+  int32_t Height = BasePanelHeight;
+  bool bPanelMode = false;
+};
+
+class TMemoryStimulation final : public TStimulationInput {
+ public:
+  void ClearStimulation() override { Data.clear(); }
+  bool StimulationEmpty() const override { return Data.empty(); }
+  bool LoadStimulation(const std::string& FileName) override;
+
+  std::string Data;
+};
+
+// One of each, for a workspace without a window.
+struct THeadlessHosts {
+  THeadlessReport Report;
+  THeadlessActivity Activity;
+  TMemoryOptionControls Options;
+  TMemoryStimulation Stimulation;
+
+  TAssemblyHosts Hosts() { return TAssemblyHosts{Report, Activity, Options, Stimulation}; }
+};
+
+}  // namespace quor

@@ -1,0 +1,84 @@
+#include "workspace/source_slots.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace quor {
+
+TSourceLines SplitLines(std::string_view Text) {
+  TSourceLines Lines;
+  size_t Start = 0;
+  while (Start < Text.size()) {
+    size_t End = Text.find('\n', Start);
+    if (End == std::string_view::npos) End = Text.size();
+    std::string_view Line = Text.substr(Start, End - Start);
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+    Lines.emplace_back(Line);
+    Start = End + 1;
+  }
+  return Lines;
+}
+
+void TSourceSlots::Clear() {
+  for (TSourceSlot& Slot : Slots) Slot = TSourceSlot{};
+}
+
+void TSourceSlots::SetMainFile(const std::string& FileName) {
+  Clear();
+  TSourceSlot& Main = Slots[0];
+  Main.FileName = std::filesystem::absolute(FileName).lexically_normal().string();
+  Main.ShortName = std::filesystem::path(FileName).filename().string();
+  Main.bInUse = true;
+}
+
+void TSourceSlots::SetMainText(const std::string& ShortName, TSourceLines Lines) {
+  Clear();
+  TSourceSlot& Main = Slots[0];
+  Main.ShortName = ShortName;
+  Main.Lines = std::move(Lines);
+  Main.bInUse = true;
+  Main.bLoaded = true;
+}
+
+bool TSourceSlots::LoadSlot(int cSlot, std::string& Error) {
+  TSourceSlot& Slot = Slots[cSlot];
+  std::error_code Status;
+  if (std::filesystem::is_directory(Slot.FileName, Status)) {
+    Error = "is a directory";
+    return false;
+  }
+  std::ifstream File(Slot.FileName, std::ios::binary);
+  if (!File) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  const std::string Text((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+  if (File.bad()) {
+    Error = "read error";
+    return false;
+  }
+  Slot.Lines = SplitLines(Text);
+  Slot.bLoaded = true;
+  return true;
+}
+
+const TSourceLines* TSourceSlots::SourceLines(int cSlot) {
+  if (cSlot < 0 || cSlot >= MaxSources) return nullptr;
+  TSourceSlot& Slot = Slots[cSlot];
+  if (!Slot.bInUse) return nullptr;
+  if (!Slot.bLoaded) {
+    std::string Ignored;
+    if (!LoadSlot(cSlot, Ignored)) Slot.bLoaded = true;  // unreadable: an empty source
+  }
+  return &Slot.Lines;
+}
+
+std::string_view TSourceSlots::ShortName(int cSlot) const {
+  return (cSlot >= 0 && cSlot < MaxSources) ? std::string_view(Slots[cSlot].ShortName)
+                                            : std::string_view();
+}
+
+}  // namespace quor
