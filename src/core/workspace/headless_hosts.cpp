@@ -12,7 +12,7 @@ void THeadlessReport::OutputLine(std::string_view Text) {
 }
 
 void THeadlessReport::MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) {
-  Marks.push_back(TMark{cSourceListPos, Line, std::string(Text)});
+  Marks[{cSourceListPos, Line}] = std::string(Text);
 }
 
 void THeadlessActivity::SetTimeLimit(std::chrono::duration<double> Limit) {

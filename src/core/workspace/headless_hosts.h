@@ -5,6 +5,7 @@
 // stimulation input kept in memory.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,6 @@ namespace quor {
 
 class THeadlessReport final : public TReportSink {
  public:
-  struct TMark {
-    int Source = 0;
-    int32_t Line = 0;
-    std::string Text;
-  };
-
   void OutputLine(std::string_view Text) override;
   void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) override;
   void ClearErrorMarks() override { Marks.clear(); }
@@ -30,7 +25,8 @@ class THeadlessReport final : public TReportSink {
   }
 
   std::vector<std::string> Lines;
-  std::vector<TMark> Marks;
+  // The mark text of each marked line, by source and line: a line holds one mark.
+  std::map<std::pair<int, int32_t>, std::string> Marks;
   std::function<void(std::string_view)> OnLine;  // called for every line as it is written
 };
 

@@ -1,0 +1,88 @@
+// The quor program itself: what it prints, where, and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct TRun {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+TRun RunQuor(const std::string& Arguments) {
+  // One file per test, since tests may run side by side.
+  const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto ErrFile = std::filesystem::temp_directory_path() /
+                       (std::string("quor_cli_") + Info->name() + "_stderr.txt");
+  const std::string Command = std::string(QUOR_PROGRAM) + " " + Arguments + " 2>" + ErrFile.string();
+  TRun Run;
+  FILE* Pipe = popen(Command.c_str(), "r");
+  if (!Pipe) return Run;
+  std::array<char, 4096> Buffer;
+  while (size_t n = fread(Buffer.data(), 1, Buffer.size(), Pipe)) Run.Out.append(Buffer.data(), n);
+  const int Raw = pclose(Pipe);
+  Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+  if (FILE* Err = fopen(ErrFile.c_str(), "r")) {
+    while (size_t n = fread(Buffer.data(), 1, Buffer.size(), Err)) Run.Err.append(Buffer.data(), n);
+    fclose(Err);
+  }
+  return Run;
+}
+
+const std::string Data = QUOR_TEST_DATA;
+
+TEST(QuorAsm, PrintsTheReportAndSucceeds) {
+  const TRun Run = RunQuor("asm " + Data + "/print_ok.asm");
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Out, "Hello, answer 42 \nnErrors = 0 nRedef = 0 nUndef = 0\n");
+  EXPECT_EQ(Run.Err, "");
+}
+
+TEST(QuorAsm, FailedAssemblyIsExitStatusOne) {
+  const TRun Run = RunQuor("asm " + Data + "/syntax_error.asm");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Out, "\"syntax_error.asm\":    2  : Syntax Error\nnErrors = 1 nRedef = 0 nUndef = 0\n");
+}
+
+TEST(QuorAsm, FlagsSetTheOptions) {
+  const TRun Run = RunQuor("asm --report-every-pass --detailed " + Data + "/print_ok.asm");
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Out.rfind("Pass = 1\n", 0), 0u);
+  EXPECT_NE(Run.Out.find("nErrors = 0 nRedef = 0 nUndef = 1\n"), std::string::npos);
+}
+
+TEST(QuorAsm, UnreadableSourceIsExitStatusTwoWithTheReason) {
+  const TRun Run = RunQuor("asm /nonexistent/missing.asm");
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Out, "");
+  EXPECT_EQ(Run.Err, "quor: /nonexistent/missing.asm: No such file or directory\n");
+}
+
+TEST(QuorAsm, BadUsageIsExitStatusTwo) {
+  for (const char* Arguments : {"", "asm", "asm --cpu 6502 x.asm", "asm --bogus x.asm", "frobnicate",
+                                "asm --logic-high-priority --no-logic-high-priority x.asm"}) {
+    const TRun Run = RunQuor(Arguments);
+    EXPECT_EQ(Run.Status, 2) << Arguments;
+    EXPECT_FALSE(Run.Err.empty()) << Arguments;
+  }
+}
+
+TEST(QuorAsm, HelpIsExitStatusZero) {
+  const TRun Run = RunQuor("asm --help");
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_NE(Run.Out.find("--max-seconds"), std::string::npos);
+}
+
+TEST(QuorAsm, TimeLimitAbortsTheAssembly) {
+  const TRun Run = RunQuor("asm --max-seconds 0.000001 " + Data + "/print_ok.asm");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Out, "ABORTED!\n");
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "workspace/workspace.h"
+
+#include <gtest/gtest.h>
+
+#include "workspace/headless_hosts.h"
+
+namespace quor {
+namespace {
+
+TEST(Workspace, AssembleProjectReportsTheOutcome) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts());
+  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoNothingToDo);
+  EXPECT_TRUE(Hosts.Report.Lines.empty());
+
+  Workspace.Sources.SetMainText("a.asm", {"v EQU 1"});
+  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  EXPECT_EQ(Workspace.Assembler.MultipassCnt, 1);
+
+  Workspace.Sources.SetMainText("a.asm", {"v EQU 1/0"});
+  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+}
+
+TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
+  THeadlessHosts Hosts;
+  Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(0));
+  TWorkspace Workspace(Hosts.Hosts());
+  Workspace.Sources.SetMainText("a.asm", {"v EQU 1"});
+  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+  EXPECT_EQ(Hosts.Report.Lines, std::vector<std::string>{"ABORTED!"});
+}
+
+TEST(Workspace, EachWorkspaceHasItsOwnKeywordTable) {
+  THeadlessHosts Hosts;
+  TWorkspace First(Hosts.Hosts()), Second(Hosts.Hosts());
+  First.Keywords.RegisterTokens(true);
+  EXPECT_EQ(First.Keywords.LookupToken("LDQ"), tLDQ);
+  EXPECT_EQ(Second.Keywords.LookupToken("LDQ"), tNil);
+}
+
+}  // namespace
+}  // namespace quor

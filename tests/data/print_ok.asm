@@ -1,0 +1,4 @@
+; Constants, a forward reference and print statements.
+greeting = "Hello"
+         QUORPRINT greeting, ", answer ", answer
+answer   EQU 6 * 7

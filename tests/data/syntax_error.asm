@@ -1,0 +1,2 @@
+ok EQU 1
+bad EQU (1 +

@@ -1,0 +1,49 @@
+#pragma once
+// Assembles source text in a fresh workspace and gives access to what came out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/headless_hosts.h"
+#include "workspace/source_slots.h"
+#include "workspace/workspace.h"
+
+namespace quor::test {
+
+class AssemblyFixture : public ::testing::Test {
+ protected:
+  // Runs one whole assembly of the text (lines separated by "\n").
+  bool Assemble(std::string_view Source, const std::string& Name = "main.asm") {
+    Hosts.Report.Clear();
+    Workspace->Sources.SetMainText(Name, SplitLines(Source));
+    return Asm.Assemble();
+  }
+
+  const TRec* Symbol(std::string_view Name) const { return Asm.Symbols.FindSymbol(Name, false); }
+
+  int32_t Int(std::string_view Name) const {
+    const TRec* S = Symbol(Name);
+    EXPECT_NE(S, nullptr) << "no symbol " << Name;
+    return S ? S->IntValue : 0;
+  }
+
+  const std::vector<std::string>& Report() const { return Hosts.Report.Lines; }
+
+  // The report lines that are not the final count line.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> Lines;
+    for (const std::string& Line : Report()) {
+      if (Line.rfind("nErrors = ", 0) != 0) Lines.push_back(Line);
+    }
+    return Lines;
+  }
+
+  THeadlessHosts Hosts;
+  std::unique_ptr<TWorkspace> Workspace = std::make_unique<TWorkspace>(Hosts.Hosts());
+  TAssembler& Asm = Workspace->Assembler;
+};
+
+}  // namespace quor::test
