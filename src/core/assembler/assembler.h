@@ -147,7 +147,8 @@ class TAssembler final : private TLexerHost {
   void BracketedExpression();
   void GlobalLabel();
   void OuterScopeLabel();
-  void DeclareStatementLabel(std::string_view Prefix, std::string_view Name);
+  void DeclareStatementLabel(std::string_view Prefix, std::string_view Name,
+                             const uint32_t* PlainHash = nullptr);
   void DefinePendingLabel();
   void SyntaxErrorAtItem();
   void FinishPass();
@@ -162,7 +163,7 @@ class TAssembler final : private TLexerHost {
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
   void EvalConditional(TExpRes& R);
-  void EvalBinary(int Level, TExpRes& R);
+  void EvalBinary(int MinLevel, TExpRes& R, bool& bStopped);
   void EvalUnary(TExpRes& R);
   void EvalSliced(TExpRes& R);
   void EvalPrimary(TExpRes& R);
@@ -170,7 +171,8 @@ class TAssembler final : private TLexerHost {
   void EvalCharItem(TExpRes& R);
   void EvalIdentifier(TExpRes& R);
   void EvalScopedIdentifier(TExpRes& R, std::string_view Prefix);
-  void EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name, bool bTryPlain);
+  void EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name, bool bTryPlain,
+                  const uint32_t* PlainHash = nullptr);
   void EvalSymbolByName(TExpRes& R, std::string_view Prefix, bool bTryPlain);
   void UndefinedReference(TExpRes& R, std::string_view Name);
   bool ExpectChar(std::string_view Text);
@@ -205,8 +207,9 @@ class TAssembler final : private TLexerHost {
   void SetSymbolValueReported(TRec* Symbol, const TExpRes& R, bool ReadOnly) {
     ReportSymbolOutcome(TSymbolTable::SetSymbolValue(Symbol, R, ReadOnly, nPass));
   }
-  TRec* Declare(std::string_view Prefix, std::string_view Name) {
-    return Symbols.DeclareLabel(Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
+  TRec* Declare(std::string_view Prefix, std::string_view Name, const uint32_t* PlainHash = nullptr) {
+    const uint32_t Hash = (PlainHash && Prefix.empty()) ? *PlainHash : NameHash(Prefix, Name);
+    return Symbols.DeclareHashed(Hash, Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
   }
   void DefineInternalLabel(std::string_view Name, int32_t Value);
   void DefineInternalVar(std::string_view Name, const TExpRes& Value);

@@ -216,16 +216,18 @@ void TAssembler::DefinePendingLabel() {
   pLineLabel = nullptr;
 }
 
-void TAssembler::DeclareStatementLabel(std::string_view Prefix, std::string_view Name) {
+void TAssembler::DeclareStatementLabel(std::string_view Prefix, std::string_view Name,
+                                       const uint32_t* PlainHash) {
   if (pLineLabel) {
     AddError(msgSyntaxError);
     return;
   }
-  pLineLabel = Declare(Prefix, Name);
+  pLineLabel = Declare(Prefix, Name, PlainHash);
 }
 
 void TAssembler::StatementAfterIdentifier() {
   StatementName = Lexer.Lex.ITxt;
+  const uint32_t Hash = Lexer.Lex.IHash;
   Lexer.LookItem();
   if (Lexer.IsChar("(")) {
     // A macro invocation; macros are not part of this assembler yet.
@@ -233,31 +235,23 @@ void TAssembler::StatementAfterIdentifier() {
     AddError(msgSyntaxError);
     return;
   }
-  DeclareStatementLabel(Lexer.Lex.ProcPrefix, StatementName);
+  DeclareStatementLabel(Lexer.Lex.ProcPrefix, StatementName, &Hash);
 }
 
 void TAssembler::StatementAfterChar() {
-  const std::string& Text = Lexer.Lex.ITxt;
-  if (Text == ".") {
-    bDotSeen = true;
-  } else if (Text == "*") {
-    Lexer.DiscardRestOfLine();  // a comment line
-  } else if (Text == ":") {
-    bColonSeen = true;
-  } else if (Text == "=" || Text == ":=") {
-    AssignStatement();
-  } else if (Text == "/*") {
-    BlockComment();
-  } else if (Text == "{" || Text == "}") {
-    // structure braces carry no meaning of their own
-  } else if (Text == "[") {
-    BracketedExpression();
-  } else if (Text == "::") {
-    GlobalLabel();
-  } else if (Text == "^^") {
-    OuterScopeLabel();
-  } else {
-    SyntaxErrorAtItem();
+  switch (Lexer.Lex.ICharCode) {
+    case CharCode('.'): bDotSeen = true; return;
+    case CharCode('*'): Lexer.DiscardRestOfLine(); return;  // a comment line
+    case CharCode(':'): bColonSeen = true; return;
+    case CharCode('='):
+    case CharCode(':', '='): AssignStatement(); return;
+    case CharCode('/', '*'): BlockComment(); return;
+    case CharCode('{'):
+    case CharCode('}'): return;  // structure braces carry no meaning of their own
+    case CharCode('['): BracketedExpression(); return;
+    case CharCode(':', ':'): GlobalLabel(); return;
+    case CharCode('^', '^'): OuterScopeLabel(); return;
+    default: SyntaxErrorAtItem(); return;
   }
 }
 

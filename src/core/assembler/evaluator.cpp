@@ -67,7 +67,8 @@ bool TAssembler::ExpectChar(std::string_view Text) {
 
 // c ? a : b, right-associative; both branches are always evaluated.
 void TAssembler::EvalConditional(TExpRes& R) {
-  EvalBinary(0, R);
+  bool bStopped = false;
+  EvalBinary(0, R, bStopped);
   Lexer.LookItem();
   if (!Lexer.IsChar("?")) return;
   Lexer.GetItem();
@@ -82,23 +83,25 @@ void TAssembler::EvalConditional(TExpRes& R) {
   R = (R.Int != 0) ? std::move(WhenTrue) : std::move(WhenFalse);
 }
 
-// The five binary levels, loosest first. The logical and comparison families swap places
-// when qoLogicOperatorsHighPri is set.
-void TAssembler::EvalBinary(int Level, TExpRes& R) {
-  if (Level == BinaryLevelCount) {
-    EvalUnary(R);
-    return;
-  }
+// The binary operators, by precedence climbing: this call takes operators of MinLevel and
+// tighter. An operator whose left operand is of a kind it does not handle ends the whole
+// expression there (bStopped), leaving the operator unread for the caller.
+void TAssembler::EvalBinary(int MinLevel, TExpRes& R, bool& bStopped) {
+  EvalUnary(R);
   const bool bLogicHigh = Option(ovLogicOperatorsHighPri) != 0;
-  const TOperatorFamily Family = FamilyAtLevel(Level, bLogicHigh);
-  EvalBinary(Level + 1, R);
-  for (;;) {
+  while (!bStopped) {
     Lexer.LookItem();
-    const TOperator Op = MatchOperator(Lexer.Lex, Family, bLogicHigh);
-    if (Op == opNone || !LeftOperandAccepted(Op, R)) return;
+    const TOperator Op = ClassifyOperator(Lexer.Lex, bLogicHigh);
+    if (Op == opNone) return;
+    const int Level = LevelOf(Op, bLogicHigh);
+    if (Level < MinLevel) return;
+    if (!LeftOperandAccepted(Op, R)) {
+      bStopped = true;
+      return;
+    }
     Lexer.GetItem();
     TExpRes Right;
-    EvalBinary(Level + 1, Right);
+    EvalBinary(Level + 1, Right, bStopped);
     ApplyBinary(Op, R, Right);
   }
 }
@@ -178,35 +181,42 @@ void TAssembler::EvalParenthesised(TExpRes& R) {
 }
 
 void TAssembler::EvalCharItem(TExpRes& R) {
-  const std::string& Text = Lexer.Lex.ITxt;
-  if (Text == "(") {
-    Lexer.GetItem();
-    EvalParenthesised(R);
-  } else if (Text == "$") {
-    Lexer.GetItem();
-    R.SetInt(CurrentSegment().LinePC);
-  } else if (Text == "." || Text == "*") {
-    Lexer.GetItem();
-    R.SetInt(CurrentSegment().ItemPC);
-  } else if (Text == "::") {
-    Lexer.GetItem();
-    EvalScopedIdentifier(R, std::string_view{});
-  } else if (Text == "^^") {
-    int32_t Levels = 0;
-    do {
+  switch (Lexer.Lex.ICharCode) {
+    case CharCode('('):
       Lexer.GetItem();
-      ++Levels;
-      Lexer.LookItem();
-    } while (Lexer.IsChar("^^"));
-    if (Levels > ProcDepth) {
-      R.SetInt(0);
-      AddError(msgNestingError);
+      EvalParenthesised(R);
+      return;
+    case CharCode('$'):
+      Lexer.GetItem();
+      R.SetInt(CurrentSegment().LinePC);
+      return;
+    case CharCode('.'):
+    case CharCode('*'):
+      Lexer.GetItem();
+      R.SetInt(CurrentSegment().ItemPC);
+      return;
+    case CharCode(':', ':'):
+      Lexer.GetItem();
+      EvalScopedIdentifier(R, std::string_view{});
+      return;
+    case CharCode('^', '^'): {
+      int32_t Levels = 0;
+      do {
+        Lexer.GetItem();
+        ++Levels;
+        Lexer.LookItem();
+      } while (Lexer.IsChar("^^"));
+      if (Levels > ProcDepth) {
+        R.SetInt(0);
+        AddError(msgNestingError);
+        return;
+      }
+      EvalScopedIdentifier(R, ProcStack[ProcDepth + 1 - Levels].PreviousPrefix);
       return;
     }
-    EvalScopedIdentifier(R, ProcStack[ProcDepth + 1 - Levels].PreviousPrefix);
-  } else {
-    R.Sort = erError;
-    AddError(msgSyntaxError);
+    default:
+      R.Sort = erError;
+      AddError(msgSyntaxError);
   }
 }
 
@@ -229,11 +239,13 @@ bool TAssembler::ReadDottedName(std::string& Name) {
 }
 
 void TAssembler::EvalIdentifier(TExpRes& R) {
+  const uint32_t Hash = Lexer.Lex.IHash;  // the lexer's hash of the plain identifier
+  const size_t PlainLength = Lexer.Lex.ITxt.size();
   if (!ReadDottedName(NameBuffer)) {
     R.Sort = erError;
     return;
   }
-  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true);
+  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true, NameBuffer.size() == PlainLength ? &Hash : nullptr);
 }
 
 // After "::" (no prefix) or "^^" (the prefix of an enclosing procedure): an identifier, or
@@ -259,10 +271,12 @@ void TAssembler::EvalScopedIdentifier(TExpRes& R, std::string_view Prefix) {
   EvalSymbol(R, Prefix, NameBuffer, false);
 }
 
-void TAssembler::EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name,
-                            bool bTryPlain) {
+void TAssembler::EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name, bool bTryPlain,
+                            const uint32_t* PlainHash) {
   TRec* Symbol = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name, true);
-  if (!Symbol && (bTryPlain || Prefix.empty())) Symbol = Symbols.FindSymbol(Name, true);
+  if (!Symbol && (bTryPlain || Prefix.empty())) {
+    Symbol = PlainHash ? Symbols.FindHashed(*PlainHash, {}, Name, true) : Symbols.FindSymbol(Name, true);
+  }
   if (!Symbol || Symbol->Mode == VarType::Undef) {
     UndefinedReference(R, Name);
     return;

@@ -9,52 +9,39 @@
 
 namespace quor {
 
-namespace {
-
-bool Is(const TLexPos& Item, std::string_view Text) { return Item.ITxt == Text; }
-
-}  // namespace
-
-TOperator MatchOperator(const TLexPos& Item, TOperatorFamily Family, bool bLogicHigh) {
+TOperator ClassifyOperator(const TLexPos& Item, bool bLogicHigh) {
   if (Item.Item == I_TokenN) {
     switch (Item.ITokVal) {
-      case tAND: return Family == ofLogical ? opAnd : opNone;
-      case tOR: return Family == ofLogical ? opOr : opNone;
-      case tXOR: return Family == ofLogical ? opXor : opNone;
-      case tMOD: return Family == ofMultiplicative ? opMod : opNone;
+      case tAND: return opAnd;
+      case tOR: return opOr;
+      case tXOR: return opXor;
+      case tMOD: return opMod;
       default: return opNone;
     }
   }
   if (Item.Item != I_Char) return opNone;
-  switch (Family) {
-    case ofLogical:
-      if (Is(Item, "&")) return opAnd;
-      if (Is(Item, "|") || (bLogicHigh && Is(Item, "@"))) return opOr;
-      if (Is(Item, "^")) return opXor;
-      return opNone;
-    case ofAdditive:
-      if (Is(Item, "+")) return opAdd;
-      if (Is(Item, "-")) return opSub;
-      return opNone;
-    case ofMultiplicative:
-      if (Is(Item, "*")) return opMul;
-      if (Is(Item, "/")) return opDiv;
-      if (Is(Item, "%")) return opMod;
-      return opNone;
-    case ofShift:
-      if (Is(Item, "<<")) return opShl;
-      if (Is(Item, ">>")) return opShr;
-      return opNone;
-    case ofComparison:
-      if (Is(Item, "=") || Is(Item, "==")) return opEq;
-      if (Is(Item, "<>") || Is(Item, "!=")) return opNe;
-      if (Is(Item, ">")) return opGt;
-      if (Is(Item, "<")) return opLt;
-      if (Is(Item, ">=")) return opGe;
-      if (Is(Item, "<=")) return opLe;
-      return opNone;
+  switch (Item.ICharCode) {
+    case CharCode('&'): return opAnd;
+    case CharCode('|'): return opOr;
+    case CharCode('@'): return bLogicHigh ? opOr : opNone;
+    case CharCode('^'): return opXor;
+    case CharCode('+'): return opAdd;
+    case CharCode('-'): return opSub;
+    case CharCode('*'): return opMul;
+    case CharCode('/'): return opDiv;
+    case CharCode('%'): return opMod;
+    case CharCode('<', '<'): return opShl;
+    case CharCode('>', '>'): return opShr;
+    case CharCode('='):
+    case CharCode('=', '='): return opEq;
+    case CharCode('<', '>'):
+    case CharCode('!', '='): return opNe;
+    case CharCode('>'): return opGt;
+    case CharCode('<'): return opLt;
+    case CharCode('>', '='): return opGe;
+    case CharCode('<', '='): return opLe;
+    default: return opNone;
   }
-  return opNone;
 }
 
 TUnaryOperator MatchUnaryOperator(const TLexPos& Item) {
@@ -63,12 +50,12 @@ TUnaryOperator MatchUnaryOperator(const TLexPos& Item) {
     if (Item.ITokVal == tNOT) return uoNot;
     return uoNone;
   }
-  if (Item.Item != I_Char || Item.ITxt.size() != 1) return uoNone;
-  switch (Item.ITxt[0]) {
-    case '-': return uoNegate;
-    case '+': return uoPlus;
-    case '~': return uoComplement;
-    case '!': return uoNot;
+  if (Item.Item != I_Char) return uoNone;
+  switch (Item.ICharCode) {
+    case CharCode('-'): return uoNegate;
+    case CharCode('+'): return uoPlus;
+    case CharCode('~'): return uoComplement;
+    case CharCode('!'): return uoNot;
     default: return uoNone;
   }
 }

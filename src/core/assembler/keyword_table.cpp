@@ -33,8 +33,8 @@ void TKeywordTable::RegisterKeyword(std::string_view Text, TToken Token) {
 }
 
 void TKeywordTable::InsertToken(std::string_view Text, TToken Token) {
-  if (FindEntry(Text)) return;  // the first registration of a text wins
   const uint32_t Hash = NameHash(Text);
+  if (FindEntry(Text, Hash)) return;  // the first registration of a text wins
   TTokenEntry Entry;
   Entry.Name.assign(Text);
   Entry.Len = static_cast<int32_t>(Text.size());
@@ -47,12 +47,12 @@ void TKeywordTable::InsertToken(std::string_view Text, TToken Token) {
   if (Text.size() > MaxLength) MaxLength = Text.size();
 }
 
-const TTokenEntry* TKeywordTable::FindEntry(std::string_view Text) const {
-  const auto Hash = static_cast<int32_t>(NameHash(Text));
+const TTokenEntry* TKeywordTable::FindEntry(std::string_view Text, uint32_t Hash) const {
+  const auto CRC = static_cast<int32_t>(Hash);
   const auto Len = static_cast<int32_t>(Text.size());
-  for (int32_t c = Buckets[static_cast<uint32_t>(Hash) & (BucketCount - 1)]; c >= 0;) {
+  for (int32_t c = Buckets[Hash & (BucketCount - 1)]; c >= 0;) {
     const TTokenEntry& Entry = Entries[c];
-    if (Entry.CRC == Hash && Entry.Len == Len && Entry.Name == Text) return &Entry;
+    if (Entry.CRC == CRC && Entry.Len == Len && Entry.Name == Text) return &Entry;
     c = Entry.ListNext;
   }
   return nullptr;

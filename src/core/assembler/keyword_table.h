@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assembler/tokens.h"
+#include "common/crc32.h"
 
 namespace quor {
 
@@ -31,10 +32,12 @@ class TKeywordTable {
   void RegisterKeyword(std::string_view Text, TToken Token);
   void InsertToken(std::string_view Text, TToken Token);
   const TTokenEntry* FindTokenEntry(std::string_view Text) const {
-    return Text.size() > MaxLength ? nullptr : FindEntry(Text);
+    return Text.size() > MaxLength ? nullptr : FindEntry(Text, NameHash(Text));
   }
-  TToken LookupToken(std::string_view Text) const {
-    const TTokenEntry* Entry = FindTokenEntry(Text);
+  TToken LookupToken(std::string_view Text) const { return LookupToken(Text, NameHash(Text)); }
+  // With the text's NameHash already known.
+  TToken LookupToken(std::string_view Text, uint32_t Hash) const {
+    const TTokenEntry* Entry = Text.size() > MaxLength ? nullptr : FindEntry(Text, Hash);
     return Entry ? static_cast<TToken>(Entry->Value & 0xFFFF) : tNil;
   }
   void ClearTokens();
@@ -45,7 +48,7 @@ class TKeywordTable {
  private:
   static constexpr int BucketCount = 256;
 
-  const TTokenEntry* FindEntry(std::string_view Text) const;
+  const TTokenEntry* FindEntry(std::string_view Text, uint32_t Hash) const;
 
   std::array<int32_t, BucketCount> Buckets{};
   std::vector<TTokenEntry> Entries;  // the table owns its entries; clearing frees them all

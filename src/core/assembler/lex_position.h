@@ -33,6 +33,8 @@ struct TLexPos {
   std::string ITxt;
   int32_t INumVal = 0;
   TToken ITokVal = tNil;
+  uint16_t ICharCode = 0;      // an I_Char item's one or two characters, first in the low byte
+  uint32_t IHash = 0;          // an I_Ident or I_TokenN item's name hash
   bool SValid = false;         // the current item is an unconsumed look-ahead
   std::string ProcPrefix;      // prefix prepended to new labels
   int32_t pCurrSegment = 0;    // current segment
@@ -43,6 +45,11 @@ struct TLexPos {
   int32_t LastSource = 0;
   int32_t pParserParamStack = 0;  // depth of the parameter-substitution stack
 };
+
+constexpr uint16_t CharCode(char First, char Second = '\0') {
+  return static_cast<uint16_t>(static_cast<unsigned char>(First) |
+                               (static_cast<unsigned char>(Second) << 8));
+}
 
 // One parameter of a macro: for a definition only Name is used; for an active call Pos is
 // where the actual argument starts and LexTerm* is just after the "," or ")" that ends it.

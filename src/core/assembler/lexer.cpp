@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "common/crc32.h"
 #include "common/text.h"
 
 namespace quor {
-
-namespace {
-
-constexpr bool IsIdentifierStart(char c) { return IsLetter(c) || c == '_'; }
-constexpr bool IsIdentifierPart(char c) {
-  return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '%';
-}
-
-}  // namespace
 
 bool TLexer::GetLine() {
   lTxt = {};
@@ -53,74 +45,70 @@ void TLexer::NextItem() {
   Lex.LastLEnd = Lex.LEnd;
   Lex.LastLine = Lex.Line;
   Lex.LastSource = Lex.cSourceListPos;
-  for (;;) {
-    if (Lex.LPos > Lex.LEnd) {
-      if (GetLine()) {
-        Lex.Item = I_EOL;
-      } else {
-        // Every line yields one end of line; the end of the source then stays I_Null.
-        Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
-      }
-      return;
+  while (Lex.LPos <= Lex.LEnd && HasClass(lTxt[Lex.LPos - 1], ccBlank)) ++Lex.LPos;
+  if (Lex.LPos > Lex.LEnd) {
+    if (GetLine()) {
+      Lex.Item = I_EOL;
+    } else {
+      // Every line yields one end of line; the end of the source then stays I_Null.
+      Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
     }
-    const char c = lTxt[Lex.LPos - 1];
-    switch (c) {
-      case ' ':
-      case '\t':
-        ++Lex.LPos;
-        continue;
-      case ';':
+    return;
+  }
+  const char c = lTxt[Lex.LPos - 1];
+  switch (c) {
+    case ';':
+      Lex.LPos = Lex.LEnd + 1;
+      Lex.Item = I_EOL;
+      return;
+    case '/':
+      if (At(Lex.LPos + 1) == '/') {
         Lex.LPos = Lex.LEnd + 1;
         Lex.Item = I_EOL;
         return;
-      case '/':
-        if (At(Lex.LPos + 1) == '/') {
-          Lex.LPos = Lex.LEnd + 1;
-          Lex.Item = I_EOL;
-          return;
-        }
+      }
+      ReadPunctuation(c);
+      return;
+    case '"':
+    case '\'':
+      ReadQuoted(c);
+      return;
+    case '$':
+      ReadHexAfterPrefix(Lex.LPos + 1);
+      return;
+    case '%':
+      ReadBinaryPercent();
+      return;
+    case '\\':
+      if (Lex.pActiveMacro == 0 || bSkipping) {
         ReadPunctuation(c);
-        return;
-      case '"':
-      case '\'':
-        ReadQuoted(c);
-        return;
-      case '$':
-        ReadHexAfterPrefix(Lex.LPos + 1);
-        return;
-      case '%':
-        ReadBinaryPercent();
-        return;
-      case '\\':
-        if (Lex.pActiveMacro == 0 || bSkipping) {
-          ReadPunctuation(c);
-        } else {
-          ReadKeywordFromExpression();
-        }
-        return;
-      case ',':
-      case ')':
-        ReadTerminator(c);
-        return;
-      default:
-        if (IsDigit(c)) {
-          ReadNumber();
-        } else if (IsIdentifierStart(c)) {
-          ReadIdentifier();
-        } else {
-          ReadPunctuation(c);
-        }
-        return;
-    }
+      } else {
+        ReadKeywordFromExpression();
+      }
+      return;
+    case ',':
+    case ')':
+      ReadTerminator(c);
+      return;
+    default:
+      if (HasClass(c, ccDigit)) {
+        ReadNumber();
+      } else if (HasClass(c, ccIdentifierStart)) {
+        ReadIdentifier();
+      } else {
+        ReadPunctuation(c);
+      }
+      return;
   }
 }
 
 void TLexer::ReadIdentifier() {
   const int32_t Start = Lex.LPos;
-  while (Lex.LPos <= Lex.LEnd && IsIdentifierPart(lTxt[Lex.LPos - 1])) ++Lex.LPos;
+  while (Lex.LPos <= Lex.LEnd && HasClass(lTxt[Lex.LPos - 1], ccIdentifierPart)) ++Lex.LPos;
   const std::string_view Text = lTxt.substr(Start - 1, Lex.LPos - Start);
   Lex.ITxt.assign(Text);
-  const TToken Token = Keywords.LookupToken(Text);
+  Lex.IHash = NameHash(Text);
+  const TToken Token = Keywords.LookupToken(Text, Lex.IHash);
   if (Token != tNil) {
     Lex.Item = I_TokenN;
     Lex.ITokVal = Token;
@@ -181,7 +169,8 @@ void TLexer::ReadKeywordFromExpression() {
 void TLexer::ReadTerminator(char c) {
   ++Lex.LPos;
   Lex.Item = I_Char;
-  Lex.ITxt.assign(1, c);
+  Lex.ITxt.push_back(c);
+  Lex.ICharCode = CharCode(c);
   TermLine = Lex.Line;
   TermPos = Lex.LPos;
   TermSrc = Lex.cSourceListPos;
@@ -198,20 +187,42 @@ void TLexer::ReadTerminator(char c) {
   GetItem();
 }
 
-void TLexer::ReadPunctuation(char c) {
-  static constexpr std::string_view Pairs[] = {"<=", "<>", ">=", "&&", "<<", ">>", "/*", "*/", "!=",
-                                               "..", "==", ":=", "::", "||", "^^", "--", "++"};
-  const char Next = At(Lex.LPos + 1);
-  Lex.Item = I_Char;
-  for (std::string_view Pair : Pairs) {
-    if (Pair[0] == c && Pair[1] == Next) {
-      Lex.ITxt.assign(Pair);
-      Lex.LPos += 2;
-      return;
-    }
+namespace {
+
+// The two-character punctuation items: <= <> >= && << >> /* */ != .. == := :: || ^^ -- ++
+constexpr bool IsPair(char c, char Next) {
+  switch (c) {
+    case '<': return Next == '=' || Next == '>' || Next == '<';
+    case '>': return Next == '=' || Next == '>';
+    case ':': return Next == '=' || Next == ':';
+    case '/': return Next == '*';
+    case '*': return Next == '/';
+    case '!':
+    case '=': return Next == '=';
+    case '&':
+    case '.':
+    case '|':
+    case '^':
+    case '-':
+    case '+': return Next == c;
+    default: return false;
   }
-  Lex.ITxt.assign(1, c);
+}
+
+}  // namespace
+
+void TLexer::ReadPunctuation(char c) {
+  Lex.Item = I_Char;
+  Lex.ITxt.push_back(c);
   ++Lex.LPos;
+  const char Next = At(Lex.LPos);
+  if (IsPair(c, Next)) {
+    Lex.ITxt.push_back(Next);
+    ++Lex.LPos;
+    Lex.ICharCode = CharCode(c, Next);
+  } else {
+    Lex.ICharCode = CharCode(c);
+  }
 }
 
 void TLexer::SkipToEndOfLine() {

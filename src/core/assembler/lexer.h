@@ -71,7 +71,10 @@ class TLexer {
   void RestoreLexPosKeepScope(const TLexPos& Pos);
   // A description of the current item for the detailed report.
   std::string ShowItem() const;
-  bool IsChar(std::string_view Text) const { return Lex.Item == I_Char && Lex.ITxt == Text; }
+  // Whether the current item is the punctuation Text (one or two characters).
+  bool IsChar(std::string_view Text) const {
+    return Lex.Item == I_Char && Lex.ICharCode == CharCode(Text[0], Text.size() > 1 ? Text[1] : '\0');
+  }
   bool IsToken(TToken Token) const { return Lex.Item == I_TokenN && Lex.ITokVal == Token; }
 
   // Live state: the current reading position and item.
@@ -116,6 +119,7 @@ class TLexer {
   void ReadPunctuation(char c);
   // lexer_numbers.cpp
   void ReadNumber();
+  bool ReadPlainDecimal();
   void ReadHexAfterPrefix(int32_t DigitsStart);
   void ReadRoman(int32_t DigitsStart);
   void ReadInRadix();

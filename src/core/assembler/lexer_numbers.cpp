@@ -39,8 +39,36 @@ constexpr int RomanDigitValue(char c) {
   }
 }
 
+// The value of digits with one decimal point. With up to 19 significant digits the digits
+// and the power of ten are exact, so one division rounds correctly; longer texts take the
+// general conversion.
+long double DecimalValue(std::string_view Text) {
+  uint64_t Digits = 0;
+  int Significant = 0, Decimals = 0;
+  bool bAfterPoint = false;
+  for (char c : Text) {
+    if (c == '.') {
+      bAfterPoint = true;
+      continue;
+    }
+    if (Significant > 0 || c != '0') ++Significant;
+    Digits = Digits * 10 + static_cast<uint64_t>(c - '0');
+    if (bAfterPoint) ++Decimals;
+  }
+  if (Significant <= 19) {
+    long double Scale = 1;
+    for (int i = 0; i < Decimals; ++i) Scale *= 10;
+    if (Decimals <= 27) return static_cast<long double>(Digits) / Scale;
+  }
+  long double Value = 0;
+  std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  return Value;
+}
+
 void AppendUpper(std::string& Target, std::string_view Text) {
-  for (char c : Text) Target += UpperAscii(c);
+  const size_t From = Target.size();
+  Target += Text;
+  for (size_t i = From; i < Target.size(); ++i) Target[i] = UpperAscii(Target[i]);
 }
 
 }  // namespace
@@ -61,6 +89,7 @@ void TLexer::ReadNumber() {
     ReadInRadix();
     return;
   }
+  if (ReadPlainDecimal()) return;
 
   int32_t End = Start;
   while (IsHexDigit(At(End))) ++End;
@@ -98,14 +127,32 @@ void TLexer::ReadNumber() {
   if (!Number.bValid) Lex.Item = I_Unknown;
 }
 
+// The common case, a decimal number of digits only that no suffix or letter follows; false
+// (nothing read) for everything else.
+bool TLexer::ReadPlainDecimal() {
+  const int32_t Start = Lex.LPos;
+  const char* Text = lTxt.data();
+  int32_t End = Start;
+  uint32_t Value = 0;
+  while (End <= Lex.LEnd && HasClass(Text[End - 1], ccDigit)) {
+    Value = Value * 10 + static_cast<uint32_t>(Text[End - 1] - '0');
+    ++End;
+  }
+  if (End <= Lex.LEnd && HasClass(Text[End - 1], ccLetter)) return false;  // hex, suffixes
+  if (End - Start >= 2 && Text[Start - 1] == '0') return false;           // leading-zero octal
+  Lex.ITxt.assign(Text + Start - 1, End - Start);
+  Lex.INumVal = static_cast<int32_t>(Value);
+  Lex.LPos = End;
+  Lex.Item = I_Integer;
+  if (At(End) == '.' && At(End + 1) != '.') ReadDecimalFraction();
+  return true;
+}
+
 void TLexer::ReadDecimalFraction() {
   Lex.ITxt += '.';
   ++Lex.LPos;
   while (IsDigit(At(Lex.LPos))) Lex.ITxt += lTxt[Lex.LPos++ - 1];
-  long double Value = 0;
-  const char* Begin = Lex.ITxt.data();
-  std::from_chars(Begin, Begin + Lex.ITxt.size(), Value);
-  IFltVal = Value;
+  IFltVal = DecimalValue(Lex.ITxt);
   Lex.Item = I_Float;
 }
 
@@ -118,6 +165,7 @@ void TLexer::ReadHexAfterPrefix(int32_t DigitsStart) {
   const bool bDollar = lTxt[Lex.LPos - 1] == '$';
   if (!bAnyDigit) {
     Lex.ITxt.assign(bDollar ? "$" : "0");
+    Lex.ICharCode = CharCode('$');
     Lex.Item = bDollar ? I_Char : I_Integer;
     Lex.INumVal = 0;
     ++Lex.LPos;
@@ -126,7 +174,11 @@ void TLexer::ReadHexAfterPrefix(int32_t DigitsStart) {
   const std::string_view Digits = lTxt.substr(DigitsStart - 1, End - DigitsStart);
   Lex.ITxt.assign(bDollar ? "$" : "0X");
   AppendUpper(Lex.ITxt, Digits);
-  Lex.INumVal = static_cast<int32_t>(DigitsValue(Digits, 16).Value);
+  uint32_t Value = 0;
+  for (char c : Digits) {
+    if (c != ' ') Value = (Value << 4) | static_cast<uint32_t>(DigitValue(c));
+  }
+  Lex.INumVal = static_cast<int32_t>(Value);
   Lex.Item = I_Integer;
   Lex.LPos = End;
 }

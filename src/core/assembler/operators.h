@@ -22,18 +22,24 @@ enum TUnaryOperator : uint8_t { uoNone, uoNegate, uoPlus, uoComplement, uoNot };
 
 enum TOperatorFamily : uint8_t { ofLogical, ofAdditive, ofMultiplicative, ofShift, ofComparison };
 
-inline constexpr int BinaryLevelCount = 5;
-
-// Loosest first; the logical and comparison families trade places in the high-priority mode.
-constexpr TOperatorFamily FamilyAtLevel(int Level, bool bLogicHigh) {
-  constexpr TOperatorFamily Normal[] = {ofLogical, ofAdditive, ofMultiplicative, ofShift, ofComparison};
-  constexpr TOperatorFamily LogicHigh[] = {ofComparison, ofAdditive, ofMultiplicative, ofShift, ofLogical};
-  return bLogicHigh ? LogicHigh[Level] : Normal[Level];
+constexpr TOperatorFamily FamilyOf(TOperator Op) {
+  if (Op <= opXor) return ofLogical;
+  if (Op <= opSub) return ofAdditive;
+  if (Op <= opMod) return ofMultiplicative;
+  if (Op <= opShr) return ofShift;
+  return ofComparison;
 }
 
-// The operator of Family that the item is, or opNone. "@" is an or only in the
+// Binding strength, loosest 0: the logical and comparison families trade places in the
 // high-priority mode.
-TOperator MatchOperator(const TLexPos& Item, TOperatorFamily Family, bool bLogicHigh);
+constexpr int LevelOf(TOperator Op, bool bLogicHigh) {
+  constexpr int Normal[] = {0, 1, 2, 3, 4};     // by TOperatorFamily
+  constexpr int LogicHigh[] = {4, 1, 2, 3, 0};
+  return (bLogicHigh ? LogicHigh : Normal)[FamilyOf(Op)];
+}
+
+// The binary operator the item is, or opNone. "@" is an or only in the high-priority mode.
+TOperator ClassifyOperator(const TLexPos& Item, bool bLogicHigh);
 TUnaryOperator MatchUnaryOperator(const TLexPos& Item);
 bool LeftOperandAccepted(TOperator Op, const TExpRes& Left);
 

@@ -40,8 +40,9 @@ int32_t TSymbolTable::Probe(uint32_t Hash, std::string_view Prefix, std::string_
   }
 }
 
-TRec* TSymbolTable::FindSymbol(std::string_view Prefix, std::string_view Name, bool CountReference) {
-  const TSlot& Slot = Slots[Probe(NameHash(Prefix, Name), Prefix, Name)];
+TRec* TSymbolTable::FindHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name,
+                               bool CountReference) {
+  const TSlot& Slot = Slots[Probe(Hash, Prefix, Name)];
   if (Slot.Index < 0) return nullptr;
   TRec* Symbol = &Records[Slot.Index];
   if (CountReference) ++Symbol->ReferenceCount;
@@ -60,9 +61,8 @@ void TSymbolTable::Grow() {
   }
 }
 
-TRec* TSymbolTable::DeclareLabel(std::string_view Prefix, std::string_view Name, int32_t nPass,
-                                 int32_t Line, int32_t SourceID) {
-  const uint32_t Hash = NameHash(Prefix, Name);
+TRec* TSymbolTable::DeclareHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name,
+                                  int32_t nPass, int32_t Line, int32_t SourceID) {
   int32_t c = Probe(Hash, Prefix, Name);
   if (Slots[c].Index >= 0) return pLastLab = &Records[Slots[c].Index];
 

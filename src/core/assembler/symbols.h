@@ -5,16 +5,24 @@
 // so a look-up touches one symbol record only when the hash matches and never allocates.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assembler/expression_result.h"
 #include "assembler/lex_position.h"
+#include "common/crc32.h"
 
 namespace quor {
 
 enum class VarType : uint8_t { Undef, Addr, Var, Integer, String, Float, Macro, Segment };
+
+// What only a macro symbol carries: where its body starts and its formal parameters.
+struct TMacroDefinition {
+  TLexPos StartLex;
+  std::vector<TMacroParam> pMacroParams;
+};
 
 struct TRec {
   std::string Name;      // full name including any procedure prefix
@@ -25,13 +33,12 @@ struct TRec {
   int32_t LastPass = 0;  // pass in which the value was last set or confirmed
   VarType Mode = VarType::Undef;
   int32_t cIndex_Defn = 0;
-  TLexPos StartLex;      // a macro's body start
   bool bReadOnly = false;
   int32_t IntValue = 0;
   double FltValue = 0;
   std::string StrValue;
   int32_t VarSize = 0;
-  std::vector<TMacroParam> pMacroParams;  // a macro's formal parameters
+  std::unique_ptr<TMacroDefinition> pMacro;  // a macro's body and parameters
   bool bInternal = false;
   int32_t ReferenceCount = 0;
   bool bRedefined = false;
@@ -56,13 +63,21 @@ class TSymbolTable {
     return FindSymbol({}, Name, CountReference);
   }
   // Looks up Prefix followed by Name without building the joined text.
-  TRec* FindSymbol(std::string_view Prefix, std::string_view Name, bool CountReference);
+  TRec* FindSymbol(std::string_view Prefix, std::string_view Name, bool CountReference) {
+    return FindHashed(NameHash(Prefix, Name), Prefix, Name, CountReference);
+  }
+  // With the name's hash already known (NameHash of Prefix and Name).
+  TRec* FindHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name, bool CountReference);
   // Finds or creates the symbol (kind Undef); either way it becomes pLastLab.
   TRec* DeclareLabel(std::string_view Prefix, std::string_view Name, int32_t nPass, int32_t Line,
-                     int32_t SourceID);
+                     int32_t SourceID) {
+    return DeclareHashed(NameHash(Prefix, Name), Prefix, Name, nPass, Line, SourceID);
+  }
   TRec* DeclareLabel(std::string_view Name, int32_t nPass, int32_t Line, int32_t SourceID) {
     return DeclareLabel({}, Name, nPass, Line, SourceID);
   }
+  TRec* DeclareHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name, int32_t nPass,
+                      int32_t Line, int32_t SourceID);
 
   static TSymbolOutcome DefineLabel(TRec* Symbol, int32_t Value, int32_t nPass);
   static TSymbolOutcome DefineVar(TRec* Symbol, int32_t Value, int32_t nPass);

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for the system's 8-bit text.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,38 @@ constexpr int DigitValue(char c) {
   if (IsDigit(c)) return c - '0';
   const char u = UpperAscii(c);
   return (u >= 'A' && u <= 'Z') ? u - 'A' + 10 : 36;
+}
+
+// Character classes of source text, one table look-up each.
+enum TCharClass : uint8_t {
+  ccDigit = 1 << 0,
+  ccHexDigit = 1 << 1,
+  ccLetter = 1 << 2,
+  ccIdentifierStart = 1 << 3,  // letters and "_"
+  ccIdentifierPart = 1 << 4,   // letters, digits, "_", "$" and "%"
+  ccBlank = 1 << 5,            // space and tab
+};
+
+constexpr std::array<uint8_t, 256> MakeCharClasses() {
+  std::array<uint8_t, 256> Classes{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    uint8_t k = 0;
+    if (IsDigit(ch)) k |= ccDigit | ccHexDigit | ccIdentifierPart;
+    if (IsHexDigit(ch)) k |= ccHexDigit;
+    if (IsLetter(ch)) k |= ccLetter | ccIdentifierStart | ccIdentifierPart;
+    if (ch == '_') k |= ccIdentifierStart | ccIdentifierPart;
+    if (ch == '$' || ch == '%') k |= ccIdentifierPart;
+    if (ch == ' ' || ch == '\t') k |= ccBlank;
+    Classes[c] = k;
+  }
+  return Classes;
+}
+
+inline constexpr std::array<uint8_t, 256> CharClasses = MakeCharClasses();
+
+constexpr bool HasClass(char c, TCharClass Class) {
+  return (CharClasses[static_cast<unsigned char>(c)] & Class) != 0;
 }
 
 std::string UpperCaseAscii(std::string_view Text);

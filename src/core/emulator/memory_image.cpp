@@ -6,18 +6,16 @@ namespace quor {
 
 TMemoryImage::TMemoryImage()
     : Value(CellCount),
-      Flags(CellCount),
+      Flags(CellCount, InitialFlags),
       Marks(CellCount),
       LabelFlags(CellCount),
-      SourceIndex(CellCount),
+      SourceIndex(CellCount, -1),
       Line(CellCount),
       ProfileCycles(CellCount),
       AgeStamp(CellCount),
       ExecStamp(CellCount),
       ReadStamp(CellCount),
-      WriteStamp(CellCount) {
-  Reset();
-}
+      WriteStamp(CellCount) {}
 
 void TMemoryImage::Reset() {
   std::fill(Value.begin(), Value.end(), 0);

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace quor {
 
@@ -50,13 +49,14 @@ bool TSourceSlots::LoadSlot(int cSlot, std::string& Error) {
     Error = "is a directory";
     return false;
   }
-  std::ifstream File(Slot.FileName, std::ios::binary);
+  std::ifstream File(Slot.FileName, std::ios::binary | std::ios::ate);
   if (!File) {
     Error = std::strerror(errno);
     return false;
   }
-  const std::string Text((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-  if (File.bad()) {
+  std::string Text(static_cast<size_t>(File.tellg()), '\0');
+  File.seekg(0);
+  if (!File.read(Text.data(), static_cast<std::streamsize>(Text.size()))) {
     Error = "read error";
     return false;
   }

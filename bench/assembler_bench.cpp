@@ -1,0 +1,117 @@
+// Assembler speed: source lines per second in each pass of the synthetic source, and the
+// allocations of keyword and symbol look-ups (which must be none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "synthetic_source.h"
+#include "workspace/headless_hosts.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+std::atomic<long> Allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t Size) {
+  Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* Block = std::malloc(Size ? Size : 1)) return Block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t Size) { return operator new(Size); }
+void operator delete(void* Block) noexcept { std::free(Block); }
+void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
+void operator delete[](void* Block) noexcept { std::free(Block); }
+void operator delete[](void* Block, std::size_t) noexcept { std::free(Block); }
+
+namespace quor::bench {
+namespace {
+
+constexpr int SourceLines = 100000;
+
+// Notes the time at which each pass starts (the driver shows "Pass = N" then).
+class TPassClock final : public TActivityHost {
+ public:
+  bool ProcessEvents() override { return false; }
+  void ShowStatus(std::string_view Text) override {
+    if (Text.rfind("Pass = ", 0) == 0) Starts.push_back(std::chrono::steady_clock::now());
+  }
+  std::vector<std::chrono::steady_clock::time_point> Starts;
+};
+
+void BM_AssembleSyntheticSource(benchmark::State& State) {
+  THeadlessHosts Hosts;
+  TPassClock Clock;
+  const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation};
+  auto Workspace = std::make_unique<TWorkspace>(Bound);
+  Workspace->Sources.SetMainText("synthetic.asm", SyntheticSource(SourceLines));
+  std::vector<double> BestPassSeconds;
+  for (auto _ : State) {
+    Clock.Starts.clear();
+    Hosts.Report.Clear();
+    if (!Workspace->Assembler.Assemble()) {
+      State.SkipWithError(Hosts.Report.Lines.empty() ? "failed" : Hosts.Report.Lines.front().c_str());
+      return;
+    }
+    Clock.Starts.push_back(std::chrono::steady_clock::now());
+    BestPassSeconds.resize(Clock.Starts.size() - 1, 1e9);
+    for (size_t i = 0; i + 1 < Clock.Starts.size(); ++i) {
+      const double Seconds = std::chrono::duration<double>(Clock.Starts[i + 1] - Clock.Starts[i]).count();
+      BestPassSeconds[i] = std::min(BestPassSeconds[i], Seconds);
+    }
+  }
+  const int Passes = Workspace->Assembler.nPass;
+  State.counters["passes"] = Passes;
+  State.counters["lines_per_s_per_pass"] =
+      benchmark::Counter(double(SourceLines) * Passes, benchmark::Counter::kIsIterationInvariantRate);
+  for (size_t i = 0; i < BestPassSeconds.size(); ++i) {
+    State.counters["pass" + std::to_string(i + 1) + "_lines_per_s"] = SourceLines / BestPassSeconds[i];
+  }
+}
+BENCHMARK(BM_AssembleSyntheticSource)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_KeywordLookup(benchmark::State& State) {
+  TKeywordTable Keywords;
+  const std::vector<std::string> Words = {"LDA", "lda", "Label1", "QUORPRINT", "x", "loop_counter",
+                                          "EQU", "NotAKeywordAtAll", "DEFL", "a"};
+  long Lookups = 0;
+  const long Before = Allocations.load();
+  for (auto _ : State) {
+    for (const std::string& Word : Words) benchmark::DoNotOptimize(Keywords.LookupToken(Word));
+    Lookups += static_cast<long>(Words.size());
+  }
+  State.counters["allocations_per_lookup"] = double(Allocations.load() - Before) / double(Lookups);
+  State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KeywordLookup);
+
+void BM_SymbolLookup(benchmark::State& State) {
+  TSymbolTable Symbols;
+  std::vector<std::string> Names;
+  for (int i = 0; i < 50000; ++i) Names.push_back("symbol_" + std::to_string(i));
+  for (const std::string& Name : Names) Symbols.DeclareLabel(Name, 1, 1, 0);
+  Symbols.DeclareLabel("proc.", "local", 1, 1, 0);
+  long Lookups = 0;
+  size_t c = 0;
+  const long Before = Allocations.load();
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Symbols.FindSymbol(Names[c], true));
+    benchmark::DoNotOptimize(Symbols.FindSymbol("proc.", "local", true));
+    benchmark::DoNotOptimize(Symbols.FindSymbol("missing_name", true));
+    c = (c + 7919) % Names.size();
+    Lookups += 3;
+  }
+  State.counters["allocations_per_lookup"] = double(Allocations.load() - Before) / double(Lookups);
+  State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SymbolLookup);
+
+}  // namespace
+}  // namespace quor::bench
+
+BENCHMARK_MAIN();
