@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and prints the figures each target is judged on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOR_BENCHMARKS=ON
+cmake --build build/release
+build/release/bench/assembler_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+source=$(mktemp --suffix=.asm)
+trap 'rm -f "$source"' EXIT
+build/release/bench/write_synthetic_source "$source" 100000
+echo "Whole runs of quor asm on the 100,000-line synthetic source (seconds):"
+for run in 1 2 3 4 5; do
+  /usr/bin/time -f "%e" build/release/src/cli/quor asm "$source" > /dev/null
+done

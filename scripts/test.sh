@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so the
+# libFuzzer targets build too), runs every test, then each fuzz target for a fixed number
+# of inputs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export CC=clang CXX=clang++
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DQUOR_TESTS=ON -DQUOR_SANITIZE=ON -DQUOR_FUZZ=ON -DQUOR_BENCHMARKS=OFF
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+fuzz_runs=${QUOR_FUZZ_RUNS:-20000}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for corpus in fuzz/corpus/*/; do
+  name=$(basename "$corpus")
+  echo "fuzz_$name: $fuzz_runs inputs"
+  mkdir -p "$work/$name"
+  build/test/fuzz/"fuzz_$name" -runs="$fuzz_runs" -max_len=4096 -seed=1 -print_final_stats=1 \
+    "$work/$name" "$corpus" 2>&1 | tail -n 3
+done
