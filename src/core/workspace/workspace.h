@@ -4,6 +4,7 @@
 // The desktop program owns one; the command line builds its own; every test a fresh one.
 #include "assembler/assembler.h"
 #include "assembler/keyword_table.h"
+#include "emulator/cpu_type.h"
 #include "emulator/memory_image.h"
 #include "workspace/source_slots.h"
 
@@ -28,6 +29,7 @@ class TWorkspace {
   TSourceSlots Sources;
   TAssembler Assembler;
   int32_t MultipassEnd = 0;  // set by a source's multipass request
+  TCPU_Type CPU = ct6809;     // the processor selection (choosing it does not change the keywords)
 };
 
 }  // namespace quor

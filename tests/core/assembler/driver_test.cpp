@@ -181,3 +181,34 @@ TEST_F(DriverTest, MemoryImageIsResetOnlyByTheOutputPassOfACleanAssembly) {
 
 }  // namespace
 }  // namespace quor
+
+namespace quor {
+namespace {
+
+// Raises a fatal error when the second pass starts, as a run-away statement would.
+class TFatalAtSecondPass final : public TActivityHost {
+ public:
+  bool ProcessEvents() override {
+    if (++Calls == 2) Assembler->AddFatalError(msgOutOfResources);
+    return false;
+  }
+  void ShowStatus(std::string_view) override {}
+  TAssembler* Assembler = nullptr;
+  int Calls = 0;
+};
+
+TEST(DriverFatalError, EndsTheAssemblyWithItsMessageAndAborted) {
+  THeadlessHosts Hosts;
+  TFatalAtSecondPass Fatal;
+  TWorkspace Workspace(TAssemblyHosts{Hosts.Report, Fatal, Hosts.Options, Hosts.Stimulation});
+  Fatal.Assembler = &Workspace.Assembler;
+  Workspace.Sources.SetMainText("main.asm", {"early EQU late", "late EQU 1"});
+  EXPECT_FALSE(Workspace.Assembler.Assemble());
+  EXPECT_EQ(Hosts.Report.Lines, (std::vector<std::string>{
+                                    "\"main.asm\":    2  : Ran out of resources - endless loop?", "ABORTED!"}));
+  EXPECT_TRUE(Workspace.Assembler.bAbort);
+  EXPECT_EQ(Workspace.Assembler.nPass, 2);
+}
+
+}  // namespace
+}  // namespace quor
