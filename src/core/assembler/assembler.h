@@ -159,6 +159,7 @@ class TAssembler final : private TLexerHost {
   // messages.cpp
   bool CountError();
   void WriteError(std::string_view Text, bool bWithInvocations);
+  void AdvisoryLine(int32_t Line, std::string_view Kind, std::string_view Text);
 
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
@@ -187,6 +188,7 @@ class TAssembler final : private TLexerHost {
   void EvalMathFunction(TToken Function, TExpRes& R);
 
   // statements_assign.cpp
+  TRec* TakeLineLabel();  // the statement's own label, which it requires
   void EquStatement();
   void AssignStatement();
   // statements_print.cpp

@@ -120,31 +120,22 @@ void TAssembler::AddFatalError(int Code) {
   bEndPass = true;
 }
 
-namespace {
-
-constexpr std::string_view ContinuationIndent = "             ";  // 13 blanks
-
-}  // namespace
-
-void TAssembler::AddWarning(int32_t Line, std::string_view Text) {
+// A warning or a note: not counted, shown only while reports are on. Line 0 makes an
+// indented continuation line.
+void TAssembler::AdvisoryLine(int32_t Line, std::string_view Kind, std::string_view Text) {
   if (!bReportsOn) return;
+  static constexpr std::string_view ContinuationIndent = "             ";  // 13 blanks
   if (Line == 0) {
     Hosts.Report.OutputLine(std::string(ContinuationIndent) + std::string(Text));
     return;
   }
-  Hosts.Report.OutputLine(PositionPrefix(Lexer.Lex.cSourceListPos, Line) + " : Warning! " +
+  Hosts.Report.OutputLine(PositionPrefix(Lexer.Lex.cSourceListPos, Line) + " : " + std::string(Kind) +
                           std::string(Text));
 }
 
-void TAssembler::AddNote(int32_t Line, std::string_view Text) {
-  if (!bReportsOn) return;
-  if (Line == 0) {
-    Hosts.Report.OutputLine(std::string(ContinuationIndent) + std::string(Text));
-    return;
-  }
-  Hosts.Report.OutputLine(PositionPrefix(Lexer.Lex.cSourceListPos, Line) + " : Note - " +
-                          std::string(Text));
-}
+void TAssembler::AddWarning(int32_t Line, std::string_view Text) { AdvisoryLine(Line, "Warning! ", Text); }
+
+void TAssembler::AddNote(int32_t Line, std::string_view Text) { AdvisoryLine(Line, "Note - ", Text); }
 
 // An error found in the middle of reading an item: reported like any statement error, but
 // the lexer is mid-item, so the rest of the line is left to the statement.

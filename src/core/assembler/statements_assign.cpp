@@ -3,14 +3,17 @@
 
 namespace quor {
 
-void TAssembler::EquStatement() {
-  bDotSeen = false;
+TRec* TAssembler::TakeLineLabel() {
   TRec* Label = pLineLabel;
   pLineLabel = nullptr;
-  if (!Label) {
-    AddError(msgSyntaxError);
-    return;
-  }
+  if (!Label) AddError(msgSyntaxError);
+  return Label;
+}
+
+void TAssembler::EquStatement() {
+  bDotSeen = false;
+  TRec* Label = TakeLineLabel();
+  if (!Label) return;
   TExpRes R;
   Get_Expr(R);
   if (R.Sort == erInteger) {
@@ -22,12 +25,8 @@ void TAssembler::EquStatement() {
 
 void TAssembler::AssignStatement() {
   bDotSeen = false;
-  TRec* Label = pLineLabel;
-  pLineLabel = nullptr;
-  if (!Label) {
-    AddError(msgSyntaxError);
-    return;
-  }
+  TRec* Label = TakeLineLabel();
+  if (!Label) return;
   TExpRes R;
   Get_Expr(R);
   SetSymbolValueReported(Label, R, false);

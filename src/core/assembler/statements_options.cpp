@@ -32,12 +32,8 @@ TOptionKind KindOf(TToken Keyword) {
 }  // namespace
 
 void TAssembler::OptionControlStatement(TToken Keyword) {
-  TRec* Label = pLineLabel;
-  pLineLabel = nullptr;
-  if (!Label) {
-    AddError(msgSyntaxError);
-    return;
-  }
+  TRec* Label = TakeLineLabel();
+  if (!Label) return;
   TOptionControlRequest Request;
   Request.Kind = KindOf(Keyword);
   Request.Left = Get_IntExpr();

@@ -79,6 +79,23 @@ TRec* TSymbolTable::DeclareHashed(uint32_t Hash, std::string_view Prefix, std::s
   return pLastLab = &Symbol;
 }
 
+namespace {
+
+// The value rule of labels and variables: an equal value is confirmed; a different one is
+// an error within one pass and a move from one pass to the next.
+TSymbolOutcome ConfirmOrMove(TRec* S, int32_t V, int32_t nPass) {
+  if (V != S->IntValue) {
+    if (S->LastPass == nPass) return TSymbolOutcome::soRedefined;
+    S->IntValue = V;
+    S->LastPass = nPass;
+    return TSymbolOutcome::soMoved;
+  }
+  S->LastPass = nPass;
+  return TSymbolOutcome::soOk;
+}
+
+}  // namespace
+
 TSymbolOutcome TSymbolTable::DefineLabel(TRec* S, int32_t V, int32_t nPass) {
   if (!S) return TSymbolOutcome::soOk;
   S->bRedefined = false;
@@ -88,16 +105,11 @@ TSymbolOutcome TSymbolTable::DefineLabel(TRec* S, int32_t V, int32_t nPass) {
       S->IntValue = V;
       S->LastPass = nPass;
       return TSymbolOutcome::soOk;
-    case VarType::Addr:
-      if (V == S->IntValue) {
-        S->LastPass = nPass;
-        return TSymbolOutcome::soOk;
-      }
-      S->bRedefined = true;
-      if (S->LastPass == nPass) return TSymbolOutcome::soRedefined;
-      S->IntValue = V;
-      S->LastPass = nPass;
-      return TSymbolOutcome::soMoved;
+    case VarType::Addr: {
+      const TSymbolOutcome Outcome = ConfirmOrMove(S, V, nPass);
+      S->bRedefined = Outcome != TSymbolOutcome::soOk;
+      return Outcome;
+    }
     case VarType::Macro:
       return TSymbolOutcome::soOk;
     default:
@@ -115,14 +127,7 @@ TSymbolOutcome TSymbolTable::DefineVar(TRec* S, int32_t V, int32_t nPass) {
       S->LastPass = nPass;
       return TSymbolOutcome::soOk;
     case VarType::Var:
-      if (V == S->IntValue) {
-        S->LastPass = nPass;
-        return TSymbolOutcome::soOk;
-      }
-      if (S->LastPass == nPass) return TSymbolOutcome::soRedefined;
-      S->IntValue = V;
-      S->LastPass = nPass;
-      return TSymbolOutcome::soMoved;
+      return ConfirmOrMove(S, V, nPass);
     default:
       return TSymbolOutcome::soWrongKind;
   }
