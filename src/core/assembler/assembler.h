@@ -116,7 +116,6 @@ class TAssembler final : private TLexerHost {
 
   // Location counters, procedure scopes.
   TSegmentTable Segments{};
-  int32_t SegCount = 0;
   TSegmentEntry& CurrentSegment() { return Segments[Lexer.Lex.pCurrSegment]; }
   std::array<TAnonProcEntry, MaxProcedureDepth + 1> ProcStack;
   int32_t ProcDepth = 0;
@@ -151,7 +150,6 @@ class TAssembler final : private TLexerHost {
                              const uint32_t* PlainHash = nullptr);
   void DefinePendingLabel();
   void SyntaxErrorAtItem();
-  void FinishPass();
   void OutputPassFollowUp();
   void ReportLabels(bool bRedefinedOnes);
   void ResetPassState();
@@ -200,8 +198,11 @@ class TAssembler final : private TLexerHost {
   // options.cpp
   void DefineOptionVariables();
   void SetOptionVariable(TOptionVariable Variable, int32_t Value);
+  void DefineInternalLabel(std::string_view Name, int32_t Value);
+  void DefineInternalVar(std::string_view Name, const TExpRes& Value);
+  void DefineInternalString(std::string_view Name, std::string_view Text);
 
-  // Symbols with counting and reporting of the value rules.
+  // Symbols with counting and reporting of the value rules (driver.cpp).
   void ReportSymbolOutcome(TSymbolOutcome Outcome);
   void DefineLabelReported(TRec* Symbol, int32_t Value) {
     ReportSymbolOutcome(TSymbolTable::DefineLabel(Symbol, Value, nPass));
@@ -213,11 +214,8 @@ class TAssembler final : private TLexerHost {
     const uint32_t Hash = (PlainHash && Prefix.empty()) ? *PlainHash : NameHash(Prefix, Name);
     return Symbols.DeclareHashed(Hash, Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
   }
-  void DefineInternalLabel(std::string_view Name, int32_t Value);
-  void DefineInternalVar(std::string_view Name, const TExpRes& Value);
-  void DefineInternalString(std::string_view Name, std::string_view Text);
 
-  // TLexerHost
+  // TLexerHost (messages.cpp)
   void LexError(int Code) override;
   void LexFatalError(int Code) override;
   void LexLeadingZeroWarning(std::string_view NumberText) override;

@@ -42,9 +42,11 @@ bool TAssembler::ReadFunctionArguments(TExpRes* Arguments, int Count) {
 
 bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
   TExpRes Args[2];
+  // An argument of the wrong kind: the integer 0 and a message; the function is handled.
   auto WrongKind = [&] {
     R.SetInt(0);
     AddError(msgSyntaxError);
+    return true;
   };
   auto ReadArgs = [&](int Count) {
     if (ReadFunctionArguments(Args, Count)) return true;
@@ -56,7 +58,7 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
     case tHIGH:
     case tWORD: {
       EvalConditional(R);  // the whole rest of the expression
-      if (R.Sort != erInteger) return WrongKind(), true;
+      if (R.Sort != erInteger) return WrongKind();
       const int32_t Mask = Function == tWORD ? 0xFFFF : 0xFF;
       R.Int = (Function == tHIGH ? (R.Int >> 8) : R.Int) & Mask;
       return true;
@@ -64,9 +66,12 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
     case tDEF:
     case tENABLED: {
       Lexer.LookItem();
-      if (Lexer.Lex.Item != I_Ident) return WrongKind(), true;
+      if (Lexer.Lex.Item != I_Ident) return WrongKind();
       Lexer.GetItem();
-      if (!ReadDottedName(NameBuffer)) return R.SetInt(0), true;
+      if (!ReadDottedName(NameBuffer)) {
+        R.SetInt(0);
+        return true;
+      }
       const TRec* Symbol = nullptr;
       if (Function == tENABLED && !Lexer.Lex.ProcPrefix.empty()) {
         Symbol = Symbols.FindSymbol(Lexer.Lex.ProcPrefix, NameBuffer, true);
@@ -92,26 +97,27 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
       if (!ReadArgs(1)) return true;
       if (Args[0].Sort == erInteger) {
         R.SetInt(Args[0].Int < 0 ? WrapNeg(Args[0].Int) : Args[0].Int);
-      } else if (Args[0].Sort == erFloat) {
-        R.SetFloat(std::fabs(Args[0].Float));
-      } else {
-        WrongKind();
+        return true;
       }
-      return true;
+      if (Args[0].Sort == erFloat) {
+        R.SetFloat(std::fabs(Args[0].Float));
+        return true;
+      }
+      return WrongKind();
     case tLENGTH:
       if (!ReadArgs(1)) return true;
-      if (Args[0].Sort != erString) return WrongKind(), true;
+      if (Args[0].Sort != erString) return WrongKind();
       R.SetInt(static_cast<int32_t>(Args[0].Str.size()));
       return true;
     case tQUORGETFILELENGTH:
       if (!ReadArgs(1)) return true;
-      if (Args[0].Sort != erString) return WrongKind(), true;
+      if (Args[0].Sort != erString) return WrongKind();
       R.SetInt(FileLength(ResolveSourcePath(Args[0].Str, Sources.MainFileName())));
       return true;
     case tSUM_MEM:
     case tXOR_MEM:
       if (!ReadArgs(2)) return true;
-      if (Args[0].Sort != erInteger || Args[1].Sort != erInteger) return WrongKind(), true;
+      if (Args[0].Sort != erInteger || Args[1].Sort != erInteger) return WrongKind();
       R.SetInt(static_cast<int32_t>(Function == tSUM_MEM ? Memory.SumBytes(Args[0].Int, Args[1].Int)
                                                          : Memory.XorBytes(Args[0].Int, Args[1].Int)));
       return true;
@@ -121,7 +127,7 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
     case tokBITMAP:
     case tINVBITMAP: {
       if (!ReadArgs(2)) return true;
-      if (Args[0].Sort != erString || Args[1].Sort != erInteger) return WrongKind(), true;
+      if (Args[0].Sort != erString || Args[1].Sort != erInteger) return WrongKind();
       const auto Value = BitmapValue(Args[0].Str, Args[1].Int, Function == tINVBITMAP);
       R.SetInt(Value.value_or(0));
       if (!Value) AddError(Function == tokBITMAP ? msgBitMappingError : msgRangeError);
@@ -131,18 +137,19 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
       if (!ReadArgs(1)) return true;
       if (Args[0].Sort == erInteger) {
         R.SetString(MorseText(std::to_string(Args[0].Int)));
-      } else if (Args[0].Sort == erString) {
-        R.SetString(MorseText(Args[0].Str));
-      } else {
-        WrongKind();
+        return true;
       }
-      return true;
+      if (Args[0].Sort == erString) {
+        R.SetString(MorseText(Args[0].Str));
+        return true;
+      }
+      return WrongKind();
     case tROMAN:
     case tTOSTR:
     case tCHR:
     case tQUORPAGE:
       if (!ReadArgs(1)) return true;
-      if (Args[0].Sort != erInteger) return WrongKind(), true;
+      if (Args[0].Sort != erInteger) return WrongKind();
       if (Function == tROMAN) R.SetString(RomanText(Args[0].Int));
       if (Function == tTOSTR) R.SetString(std::to_string(Args[0].Int));
       if (Function == tCHR) R.SetString(std::string(1, static_cast<char>(Args[0].Int & 0xFF)));
@@ -150,7 +157,7 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
       return true;
     case tTOHEX:
       if (!ReadArgs(2)) return true;
-      if (Args[0].Sort != erInteger || Args[1].Sort != erInteger) return WrongKind(), true;
+      if (Args[0].Sort != erInteger || Args[1].Sort != erInteger) return WrongKind();
       R.SetString(HexText(static_cast<uint32_t>(Args[0].Int), std::min(Args[1].Int, MaxHexDigits)));
       return true;
     case tMULTIPASS:
