@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "emulator/cpu_type.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/source_slots.h"
 #include "workspace/workspace.h"
@@ -31,6 +32,17 @@ class AssemblyFixture : public ::testing::Test {
   }
 
   const std::vector<std::string>& Report() const { return Hosts.Report.Lines; }
+
+  // Count bytes of the memory image from Address.
+  std::vector<uint8_t> Bytes(uint32_t Address, size_t Count) const {
+    const auto& Value = Workspace->Memory.Value;
+    return std::vector<uint8_t>(Value.begin() + Address, Value.begin() + Address + Count);
+  }
+
+  void Select6309() {
+    Workspace->CPU = ct6309;
+    Workspace->Keywords.RegisterTokens(true);
+  }
 
   // The report lines that are not the final count line.
   std::vector<std::string> Messages() const {

@@ -4,6 +4,7 @@
 // grouped below by the file that defines them.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,14 +14,22 @@
 #include "assembler/keyword_table.h"
 #include "assembler/lexer.h"
 #include "assembler/messages.h"
+#include "assembler/operand.h"
 #include "assembler/operators.h"
 #include "assembler/segments.h"
 #include "assembler/source_provider.h"
+#include "assembler/structured_state.h"
 #include "assembler/symbols.h"
 #include "common/mt19937.h"
+#include "emulator/cpu_type.h"
 #include "emulator/memory_image.h"
+#include "isa/instruction_set.h"
+#include "isa/registers.h"
 
 namespace quor {
+
+// How the items of a data list are planted.
+enum class TDataMode : uint8_t { Byte, Word, Long, Float, Space, WordLE, LongLE };
 
 // The option variables a source can read and assign.
 enum TOptionVariable : uint8_t {
@@ -50,7 +59,7 @@ inline constexpr int MaxProcedureDepth = 256;
 
 class TAssembler final : private TLexerHost {
  public:
-  TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources,
+  TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources, TCPU_Type& CPU,
              const TAssemblyHosts& Hosts);
 
   // driver.cpp
@@ -83,6 +92,15 @@ class TAssembler final : private TLexerHost {
   void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text, char Kind);
   std::string PositionPrefix(int cSourceListPos, int32_t Line) const;
 
+  // placement.cpp: every byte goes through PlantByte.
+  void PlantByte(uint8_t Value, bool bCode, bool bFlowOn, bool bWritable);
+  void PlantCode(uint8_t Value) { PlantByte(Value, true, true, false); }
+  void PlantCodeEndingFlow(uint8_t Value) { PlantByte(Value, true, false, false); }
+  void PlantData(uint8_t Value) { PlantByte(Value, false, false, false); }
+  void PlantReserved(uint8_t Value) { PlantByte(Value, false, false, true); }
+  void EndFlow() { CurrentSegment().bFlowOn = false; }
+  void FlowCheck();
+
   // Settings, read when an assembly starts.
   TAssemblerSettings Settings;
   int32_t MultipassCnt = 0;  // the current run of a multipass assembly, from 0
@@ -114,11 +132,25 @@ class TAssembler final : private TLexerHost {
   bool bGrowOnly = false;      // sizes may only grow from now on
   bool bForeignDialect = false;  // the source used a statement of another assembler's dialect
 
-  // Location counters, procedure scopes.
+  // Location counters, placement and procedure scopes.
   TSegmentTable Segments{};
+  int32_t SegCount = 0;  // named segments defined in this assembly
   TSegmentEntry& CurrentSegment() { return Segments[Lexer.Lex.pCurrSegment]; }
   std::array<TAnonProcEntry, MaxProcedureDepth + 1> ProcStack;
   int32_t ProcDepth = 0;
+  bool bProfileState = false;  // PROFILE = value: bytes planted from now on are profiled
+  int32_t DbxStep = 0;         // the key step of DBX lists
+  bool bEndAddressSet = false; // END gave the emulator's start address
+  int32_t EndAddress = 0;
+
+  // Instruction encoding.
+  TCPU_Type& CPU;              // the selected processor
+  int32_t DPPage = 0;          // the direct page, as page number times 256
+  std::vector<TSizeEntry> SizeTable;
+  int32_t SizeCursor = 0;
+
+  // Structured assembly.
+  TStructuredState Structures;
 
   // Components.
   TKeywordTable& Keywords;
@@ -142,6 +174,8 @@ class TAssembler final : private TLexerHost {
   void StatementAfterIdentifier();
   void StatementAfterChar();
   void StatementAfterKeyword();
+  bool PlacementStatement(TToken Keyword);
+  bool StructuredStatement(TToken Keyword);
   void BlockComment();
   void BracketedExpression();
   void GlobalLabel();
@@ -184,6 +218,93 @@ class TAssembler final : private TLexerHost {
   bool EvalFunction(TToken Function, TExpRes& R);
   bool ReadFunctionArguments(TExpRes* Arguments, int Count);
   void EvalMathFunction(TToken Function, TExpRes& R);
+
+  // operands.cpp
+  bool ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Operand);
+  bool ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBracket, TOperand& Operand);
+  bool ParseIndexRegisterForms(bool bBracket, TOperand& Operand);
+  bool ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand);
+  bool IsDirectPageAddress(int32_t Address) const { return ((Address ^ DPPage) & 0xFFFF00) == 0; }
+  int SizeThroughTable(int Proposed);
+  // encoder.cpp
+  void EncodeInstruction(const isa::TInstruction& Instruction);
+  void PlantOpcode(isa::TOpcode Opcode);
+  void PlantOperand(const TOperand& Operand);
+  void EncodeGeneral(const isa::TInstruction& Instruction);
+  void EncodeMemImm(const isa::TInstruction& Instruction);
+  void EncodeShortBranch(isa::TOpcode Opcode);
+  void EncodeLongBranch(isa::TOpcode Opcode);
+  void EncodeBSR();
+  void EncodeLBSR();
+  int32_t BranchTarget();
+  // encoder_registers.cpp
+  const isa::TRegister* ParsePairRegister();
+  void EncodeRegPair(isa::TOpcode Opcode);
+  void EncodeStack(isa::TOpcode Opcode);
+  void EncodeBitOp(isa::TOpcode Opcode);
+  void EncodeTFM(isa::TOpcode Base);
+
+  // placement.cpp
+  bool CheckPlacementRange();
+  void OrgStatement();
+  void AlignStatement();
+  void PageStatement();
+  void EndStatement();
+  void SegmentStatement();
+  void DirectPageStatement();
+  // data.cpp
+  void DataListStatement(TToken Keyword);
+  void PlantDataByte(uint8_t Value, uint8_t& Key, bool bXor);
+  void PlantDataValue(const TExpRes& Value, TDataMode Mode, uint8_t& Key, bool bXor);
+  void PlantFill(int32_t Count, uint8_t Fill, uint8_t& Key, bool bXor);
+  void SpaceStatement();
+  void BitmapStatement();
+  // memory_attributes.cpp
+  void MemoryAttributeStatement(TToken Keyword);
+  void ProfileStatement();
+  void TimerMarkStatement(TToken Keyword);
+  template <typename TCellAction>
+  void ForEachCell(int32_t Start, int32_t Length, TCellAction Action);
+
+  // conditionals.cpp
+  void IfStatement();
+  void ElseStatement();
+  void ElseIfStatement();
+  void EndIfStatement();
+  void SkipConditional(bool bTakeBranch);
+  // skipping.cpp
+  bool SkipItem();
+  bool SkipToEnd(std::initializer_list<TToken> Openers, std::initializer_list<TToken> Closers);
+  // loops.cpp
+  void RepeatStatement();
+  void UntilStatement();
+  void WhileStatement();
+  void WendStatement();
+  void LoopStatement(bool bRept);
+  void LoopEndStatement();
+  void ForStatement();
+  void NextStatement();
+  TRec* LoopVariable(bool bAllowFloat, bool& bIsFloat);
+  // switch.cpp
+  void SwitchStatement();
+  void CaseStatement(bool bDefault);
+  void EndCaseStatement();
+  void EndSwitchStatement();
+  bool CaseListMatches(const TExpRes& Value, bool bCompare);
+  void SkipSwitch(const TExpRes& Value, bool bToEnd);
+  // macros.cpp
+  void MacroDefinition();
+  void InvokeMacro(const std::string& Name);
+  bool ReadMacroArguments(std::vector<TMacroParam>& Actuals, const std::vector<TMacroParam>& Formals);
+  void MacroEndStatement();
+  // procedures.cpp
+  void ProcStatement();
+  void ProcEndStatement(bool bReturn);
+  void SetPrefixStatement();
+  void LabelStatement(TToken Keyword, std::string_view Prefix);
+  void LocalStatement();
+  void StructStatement();
+  void StructEndStatement();
 
   // statements_assign.cpp
   TRec* TakeLineLabel();  // the statement's own label, which it requires

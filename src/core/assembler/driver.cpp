@@ -18,8 +18,8 @@ constexpr int32_t MessagePumpInterval = 100000;
 }  // namespace
 
 TAssembler::TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources,
-                       const TAssemblyHosts& Hosts)
-    : Keywords(Keywords), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Keywords, *this) {}
+                       TCPU_Type& CPU, const TAssemblyHosts& Hosts)
+    : CPU(CPU), Keywords(Keywords), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Keywords, *this) {}
 
 bool TAssembler::Assemble() {
   Symbols.ClearSymbols();
@@ -33,6 +33,8 @@ bool TAssembler::Assemble() {
   AssemblySeed = std::random_device{}();
   bForeignDialect = false;
   bAbort = false;
+  SegCount = 0;
+  SizeTable.assign(65537, TSizeEntry{});
 
   nPass = 1;
   bOutputPass = false;
@@ -79,6 +81,7 @@ bool TAssembler::Assemble() {
 
   Lexer.Lex.ProcPrefix.clear();
   ProcDepth = 0;
+  Structures.Reset();
   Lexer.FreeLexer();
   const bool bSucceeded = !bAbort && nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
   if (bSucceeded) Hosts.Options.DropUnreferencedOptions();
@@ -113,6 +116,8 @@ void TAssembler::OutputPassFollowUp() {
 
 void TAssembler::AssemblePass() {
   Lexer.bQuoteIsNumber = true;
+  bProfileState = false;
+  DPPage = 0;
   const std::string Status = "Pass = " + std::to_string(nPass);
   Hosts.Activity.ShowStatus(Status);
   DetailLine(Status);
@@ -130,7 +135,11 @@ void TAssembler::AssemblePass() {
 void TAssembler::ResetPassState() {
   ProcDepth = 0;
   for (TAnonProcEntry& Level : ProcStack) Level.IndexNumber = 0;
+  Structures.Reset();
+  SizeCursor = 0;
   bSizeChanged = false;
+  DbxStep = 0;
+  bEndAddressSet = false;
   nErrors = nUndef = nRedef = 0;
   LastErrorLine = -1;
   Lexer.Lex.pCurrSegment = 0;
@@ -230,9 +239,8 @@ void TAssembler::StatementAfterIdentifier() {
   const uint32_t Hash = Lexer.Lex.IHash;
   Lexer.LookItem();
   if (Lexer.IsChar("(")) {
-    // A macro invocation; macros are not part of this assembler yet.
     DefinePendingLabel();
-    AddError(msgSyntaxError);
+    InvokeMacro(StatementName);
     return;
   }
   DeclareStatementLabel(Lexer.Lex.ProcPrefix, StatementName, &Hash);
@@ -278,6 +286,8 @@ void TAssembler::GlobalLabel() {
   Lexer.GetItem();
   if (Lexer.Lex.Item == I_Ident) {
     DeclareStatementLabel({}, Lexer.Lex.ITxt);
+  } else if (Lexer.IsToken(tLABEL) || Lexer.IsToken(tVARIABLE)) {
+    LabelStatement(Lexer.Lex.ITokVal, {});
   } else {
     AddError(msgSyntaxError);
   }
@@ -296,8 +306,11 @@ void TAssembler::OuterScopeLabel() {
     Lexer.IncludeDepth = 0;
     return;
   }
+  const std::string& Prefix = ProcStack[ProcDepth + 1 - Levels].PreviousPrefix;
   if (Lexer.Lex.Item == I_Ident) {
-    DeclareStatementLabel(ProcStack[ProcDepth + 1 - Levels].PreviousPrefix, Lexer.Lex.ITxt);
+    DeclareStatementLabel(Prefix, Lexer.Lex.ITxt);
+  } else if (Lexer.IsToken(tLABEL) || Lexer.IsToken(tVARIABLE)) {
+    LabelStatement(Lexer.Lex.ITokVal, Prefix);
   } else {
     AddError(msgSyntaxError);
   }
@@ -307,8 +320,15 @@ void TAssembler::StatementAfterKeyword() {
   const TToken Keyword = Lexer.Lex.ITokVal;
   // Statements that take the line's label themselves.
   switch (Keyword) {
+    case tORG:
+      OrgStatement();
+      DefinePendingLabel();  // the label takes the new location
+      return;
     case tEQU: EquStatement(); return;
     case tDEFL: AssignStatement(); return;
+    case tMACRO: MacroDefinition(); return;
+    case tPROC: ProcStatement(); return;
+    case tPEND: ProcEndStatement(false); return;
     case tOPTIONBOOL:
     case tOPTIONINT:
     case tOPTIONFLOAT:
@@ -316,6 +336,11 @@ void TAssembler::StatementAfterKeyword() {
     default: break;
   }
   DefinePendingLabel();
+  if (const isa::TInstruction* Instruction = isa::FindInstruction(Keyword)) {
+    EncodeInstruction(*Instruction);
+    return;
+  }
+  if (PlacementStatement(Keyword) || StructuredStatement(Keyword)) return;
   switch (Keyword) {
     case tSTRICT: SetOptionVariable(ovStrict, 1); return;
     case tEXTENDED: SetOptionVariable(ovStrict, 0); return;
@@ -327,6 +352,70 @@ void TAssembler::StatementAfterKeyword() {
     case tQUORERROR:
     case tQUORERRORHEX: PrintStatement(Keyword); return;
     default: SyntaxErrorAtItem(); return;
+  }
+}
+
+// The data, storage and placement statements; false for any other keyword.
+bool TAssembler::PlacementStatement(TToken Keyword) {
+  switch (Keyword) {
+    case tDB: case tDEFB: case tDEFM: case tFCC: case tDW: case tDEFW: case tDEFWBE: case tDL:
+    case tDEFLBE: case tDEFWLE: case tDEFLLE: case tDF: case tDBX:
+      DataListStatement(Keyword);
+      return true;
+    case tDS:
+    case tDEFS: SpaceStatement(); return true;
+    case tDBXO: DbxStep = Get_IntExpr() & 0xFF; return true;
+    case tDG: BitmapStatement(); return true;
+    case tALIGN: AlignStatement(); return true;
+    case tPAGE: PageStatement(); return true;
+    case tDISP: CurrentSegment().Disp = Get_IntExpr(); return true;
+    case tEND: EndStatement(); return true;
+    case tNOFLOW: EndFlow(); return true;
+    case tSEGMENT: SegmentStatement(); return true;
+    case tDP: DirectPageStatement(); return true;
+    case tMEM_CODE: case tMEM_RO: case tMEM_ROM: case tMEM_WO: case tMEM_VAR: case tMEM_VOID: case tMEM_SMC:
+      MemoryAttributeStatement(Keyword);
+      return true;
+    case tPROFILE: ProfileStatement(); return true;
+    case tQUORTIMERSTART:
+    case tQUORTIMERSTOP: TimerMarkStatement(Keyword); return true;
+    default: return false;
+  }
+}
+
+// Conditionals, repetitions, selections, macros' ends, scopes and structures; false for any
+// other keyword.
+bool TAssembler::StructuredStatement(TToken Keyword) {
+  switch (Keyword) {
+    case tIF: IfStatement(); return true;
+    case tELSE: ElseStatement(); return true;
+    case tELSEIF:
+    case tELIF: ElseIfStatement(); return true;
+    case tENDIF: EndIfStatement(); return true;
+    case tREPEAT: RepeatStatement(); return true;
+    case tUNTIL: UntilStatement(); return true;
+    case tWHILE: WhileStatement(); return true;
+    case tWEND: WendStatement(); return true;
+    case tLOOP: LoopStatement(false); return true;
+    case tREPT: LoopStatement(true); return true;
+    case tLEND: LoopEndStatement(); return true;
+    case tFOR: ForStatement(); return true;
+    case tNEXT:
+    case tFEND: NextStatement(); return true;
+    case tSWITCH: SwitchStatement(); return true;
+    case tCASE: CaseStatement(false); return true;
+    case tDEFAULT: CaseStatement(true); return true;
+    case tENDCASE: EndCaseStatement(); return true;
+    case tENDSWITCH: EndSwitchStatement(); return true;
+    case tMEND: MacroEndStatement(); return true;
+    case tRETP: ProcEndStatement(true); return true;
+    case tSETPREFIX: SetPrefixStatement(); return true;
+    case tLABEL:
+    case tVARIABLE: LabelStatement(Keyword, Lexer.Lex.ProcPrefix); return true;
+    case tLOCAL: LocalStatement(); return true;
+    case tSTRUCT: StructStatement(); return true;
+    case tSEND: StructEndStatement(); return true;
+    default: return false;
   }
 }
 

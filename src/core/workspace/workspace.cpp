@@ -2,7 +2,7 @@
 
 namespace quor {
 
-TWorkspace::TWorkspace(const TAssemblyHosts& Hosts) : Assembler(Keywords, Memory, Sources, Hosts) {}
+TWorkspace::TWorkspace(const TAssemblyHosts& Hosts) : Assembler(Keywords, Memory, Sources, CPU, Hosts) {}
 
 TAssemblyOutcome TWorkspace::AssembleProject() {
   const TSourceLines* MainLines = Sources.SourceLines(0);

@@ -27,9 +27,9 @@ class TWorkspace {
   TKeywordTable Keywords;
   TMemoryImage Memory;
   TSourceSlots Sources;
+  TCPU_Type CPU = ct6809;  // the processor selection (choosing it does not change the keywords)
   TAssembler Assembler;
   int32_t MultipassEnd = 0;  // set by a source's multipass request
-  TCPU_Type CPU = ct6809;     // the processor selection (choosing it does not change the keywords)
 };
 
 }  // namespace quor

@@ -1,0 +1,298 @@
+// Operands of the instructions: immediate, direct, extended, every indexed form and the
+// bracketed (indirect) forms.
+#include "assembler/assembler.h"
+
+namespace quor {
+
+namespace {
+
+constexpr int32_t IndexBitsOf(TToken Token) {
+  switch (Token) {
+    case tX: return 0x00;
+    case tY: return 0x20;
+    case tU: return 0x40;
+    case tS: return 0x60;
+    default: return -1;
+  }
+}
+
+constexpr uint8_t InBrackets(uint8_t Postbyte, bool bBracket) {
+  return static_cast<uint8_t>(bBracket ? Postbyte + 0x10 : Postbyte);
+}
+
+}  // namespace
+
+// Sizing through the size table: the size chosen in an earlier pass is kept when sizes may
+// only grow, and any change (or a table entry that now belongs to another statement) means
+// another pass is needed.
+int TAssembler::SizeThroughTable(int Proposed) {
+  constexpr int32_t LastEntry = 65536;
+  if (SizeCursor >= LastEntry) {
+    SizeCursor = LastEntry;
+    if (bReportsOn) MarkLine(Lexer.Lex.cSourceListPos, StatStartLine, "too many branches to keep track!", 'W');
+  }
+  TSizeEntry& Entry = SizeTable[SizeCursor];
+  int Size = Proposed;
+  if (bGrowOnly && Entry.Size > Size) Size = Entry.Size;
+  if (Size != Entry.Size || Entry.Stamp != MessagePumpCount) bSizeChanged = true;
+  Entry.Size = static_cast<uint8_t>(Size);
+  Entry.Stamp = MessagePumpCount;
+  if (SizeCursor < LastEntry) ++SizeCursor;
+  return Size;
+}
+
+bool TAssembler::ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Operand) {
+  Operand = TOperand{};
+  Lexer.LookItem();
+  if (!Lexer.IsChar("[")) return ParseOperandIn(ImmediateWidth, OpcodeLength, false, Operand);
+  Lexer.GetItem();
+  if (!ParseOperandIn(ImmediateWidth, OpcodeLength, true, Operand)) return false;
+  Lexer.LookItem();
+  if (!Lexer.IsChar("]")) {
+    AddError(msgMissingCloseBracket);
+    return false;
+  }
+  Lexer.GetItem();
+  if (Operand.Mode == TOperandMode::Extended) {
+    Operand.Mode = TOperandMode::ExtendedIndirect;
+    Operand.Postbyte = 0x9F;
+    return true;
+  }
+  if (Operand.Mode != TOperandMode::Indexed) {
+    AddError(msgIllegalAddressingMode);
+    return false;
+  }
+  return true;
+}
+
+bool TAssembler::ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBracket, TOperand& Operand) {
+  Lexer.LookItem();
+  const TLexPos& Lex = Lexer.Lex;
+  if (Lexer.IsChar(">")) {
+    Lexer.GetItem();
+    Operand.Value = Get_IntExpr();
+    Operand.Mode = TOperandMode::Extended;
+    Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 2);
+    return true;
+  }
+  if (Lexer.IsChar("<")) {
+    Lexer.GetItem();
+    Operand.Value = Get_IntExpr();
+    if (bBracket) {
+      AddError(msgIllegalAddressingMode);
+      return false;
+    }
+    if (!IsDirectPageAddress(Operand.Value)) AddError(msgAddressError);  // still encoded
+    Operand.Mode = TOperandMode::Direct;
+    Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 1);
+    return true;
+  }
+  if (Lexer.IsChar("#")) {
+    Lexer.GetItem();
+    if (bBracket) {
+      AddError(msgIllegalAddressingMode);
+      return false;
+    }
+    Operand.Mode = TOperandMode::Immediate;
+    switch (ImmediateWidth) {
+      case 16:
+        Operand.Value = Get_IntExpr_Word();
+        Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 2);
+        break;
+      case 32:
+        Operand.Value = Get_IntExpr();
+        Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 4);
+        break;
+      default:
+        Operand.Value = Get_IntExpr_Byte();
+        Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 1);
+        break;
+    }
+    return true;
+  }
+  if (Lexer.IsChar(",")) {
+    Lexer.GetItem();
+    return ParseIndexRegisterForms(bBracket, Operand);
+  }
+  // An accumulator offset: A,R B,R D,R and the 6309's E,R F,R W,R.
+  if (Lex.Item == I_TokenN) {
+    int32_t Accumulator = -1;
+    switch (Lex.ITokVal) {
+      case tA: Accumulator = 0x86; break;
+      case tB: Accumulator = 0x85; break;
+      case tD: Accumulator = 0x8B; break;
+      case tE: Accumulator = 0x87; break;
+      case tF: Accumulator = 0x8A; break;
+      case tW: Accumulator = 0x8E; break;
+      default: break;
+    }
+    if (Accumulator >= 0) {
+      Lexer.GetItem();
+      if (!ExpectChar(",")) return false;
+      Lexer.LookItem();
+      const int32_t Index = Lexer.Lex.Item == I_TokenN ? IndexBitsOf(Lexer.Lex.ITokVal) : -1;
+      if (Index < 0) {
+        AddError(msgIllegalAddressingMode);
+        return false;
+      }
+      Lexer.GetItem();
+      Operand.Mode = TOperandMode::Indexed;
+      Operand.Postbyte = InBrackets(static_cast<uint8_t>(Accumulator + Index), bBracket);
+      return true;
+    }
+  }
+  const int32_t Value = Get_IntExpr();
+  Operand.Value = Value;
+  Lexer.LookItem();
+  if (Lexer.IsChar(",")) {
+    Lexer.GetItem();
+    return ParseOffsetIndexed(Value, OpcodeLength, bBracket, Operand);
+  }
+  if (bBracket || !IsDirectPageAddress(Value)) {
+    Operand.Mode = TOperandMode::Extended;
+    Operand.SetBytes(static_cast<uint32_t>(Value), 2);
+  } else {
+    Operand.Mode = TOperandMode::Direct;
+    Operand.SetBytes(static_cast<uint32_t>(Value), 1);
+  }
+  return true;
+}
+
+// The forms with nothing before the comma: ,R ,R+ ,R++ ,-R ,--R and the 6309's ,W ,W++ ,--W.
+bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
+  Operand.Mode = TOperandMode::Indexed;
+  Lexer.LookItem();
+  const bool bDoubleDecrement = Lexer.IsChar("--");
+  const bool bDecrement = Lexer.IsChar("-");
+  if (bDoubleDecrement || bDecrement) Lexer.GetItem();
+  Lexer.LookItem();
+  const TToken Register = Lexer.Lex.Item == I_TokenN ? Lexer.Lex.ITokVal : tNil;
+  const int32_t Index = IndexBitsOf(Register);
+  if (Register == tW) {
+    Lexer.GetItem();
+    if (bDecrement) {
+      AddError(msgSyntaxError);
+      return false;
+    }
+    if (bDoubleDecrement) {
+      Operand.Postbyte = bBracket ? 0xF0 : 0xEF;
+      return true;
+    }
+    Lexer.LookItem();
+    if (Lexer.IsChar("++")) {
+      Lexer.GetItem();
+      Operand.Postbyte = bBracket ? 0xD0 : 0xCF;
+      return true;
+    }
+    Operand.Postbyte = bBracket ? 0x90 : 0x8F;
+    return true;
+  }
+  if (Index < 0) {
+    AddError(bDoubleDecrement ? msgSyntaxError : msgIllegalAddressingMode);
+    return false;
+  }
+  Lexer.GetItem();
+  if (bDoubleDecrement) {
+    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x83 + Index), bBracket);
+    return true;
+  }
+  if (bDecrement) {
+    if (bBracket) {
+      AddError(msgIllegalAddressingMode);
+      return false;
+    }
+    Operand.Postbyte = static_cast<uint8_t>(0x82 + Index);
+    return true;
+  }
+  Lexer.LookItem();
+  if (Lexer.IsChar("++")) {
+    Lexer.GetItem();
+    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
+    return true;
+  }
+  if (Lexer.IsChar("+")) {
+    Lexer.GetItem();
+    if (bBracket) {
+      AddError(msgIllegalAddressingMode);
+      return false;
+    }
+    Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
+    return true;
+  }
+  Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket);
+  return true;
+}
+
+// An offset then ",R": constant offsets of 0, 5, 8 or 16 bits, PC offsets, PC-relative
+// addresses, and the 6309's 16-bit offset from W.
+bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand) {
+  Operand.Mode = TOperandMode::Indexed;
+  Lexer.LookItem();
+  if (Offset == 0 && (Lexer.IsChar("--") || Lexer.IsChar("-"))) return ParseIndexRegisterForms(bBracket, Operand);
+  const TToken Register = Lexer.Lex.Item == I_TokenN ? Lexer.Lex.ITokVal : tNil;
+  const int32_t Index = IndexBitsOf(Register);
+  if (Register == tW) {
+    Lexer.GetItem();
+    Operand.Postbyte = bBracket ? 0xB0 : 0xAF;
+    Operand.SetBytes(static_cast<uint32_t>(Offset), 2);
+    return true;
+  }
+  if (Index >= 0) {
+    Lexer.GetItem();
+    Lexer.LookItem();
+    if (Offset == 0 && Lexer.IsChar("++")) {
+      Lexer.GetItem();
+      Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
+      return true;
+    }
+    if (Offset == 0 && Lexer.IsChar("+")) {
+      Lexer.GetItem();
+      if (bBracket) {
+        AddError(msgIllegalAddressingMode);
+        return false;
+      }
+      Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
+      return true;
+    }
+    // Offsets from 32768 to 65535 are addresses used as offsets: 16 bits, taken modulo 65536.
+    if (Offset < -32768 || Offset > 65535) {
+      AddError(msgSyntaxError);
+      return false;
+    }
+    const int32_t Signed = Offset;
+    int Size = Signed == 0 ? 0 : (Signed >= -16 && Signed <= 15) ? 5 : (Signed >= -128 && Signed <= 127) ? 8 : 16;
+    if (bBracket && Size == 5) Size = 8;
+    Size = SizeThroughTable(Size);
+    switch (Size) {
+      case 0: Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket); break;
+      case 5: Operand.Postbyte = static_cast<uint8_t>(Index + (Signed & 0x1F)); break;
+      case 8:
+        Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x88 + Index), bBracket);
+        Operand.SetBytes(static_cast<uint32_t>(Signed), 1);
+        break;
+      default:
+        Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x89 + Index), bBracket);
+        Operand.SetBytes(static_cast<uint32_t>(Signed), 2);
+        break;
+    }
+    return true;
+  }
+  if (Register == tPC || Register == tPCR) {
+    Lexer.GetItem();
+    const int32_t Distance = Register == tPC ? Offset : Offset - (CurrentSegment().LinePC + OpcodeLength + 2);
+    const int Size = SizeThroughTable((Distance >= -128 && Distance <= 127) ? 8 : 16);
+    if (Size == 8) {
+      Operand.Postbyte = InBrackets(0x8C, bBracket);
+      Operand.SetBytes(static_cast<uint32_t>(Distance), 1);
+    } else {
+      // The long form is one byte longer, so a PC-relative distance shrinks by one.
+      Operand.Postbyte = InBrackets(0x8D, bBracket);
+      Operand.SetBytes(static_cast<uint32_t>(Register == tPCR ? Distance - 1 : Distance), 2);
+    }
+    return true;
+  }
+  AddError(msgSyntaxError);
+  return false;
+}
+
+}  // namespace quor

@@ -1,0 +1,25 @@
+#pragma once
+// The registers as operands: their codes in indexed postbytes, register-pair nibbles and
+// stack masks.
+#include <cstdint>
+
+#include "assembler/tokens.h"
+
+namespace quor::isa {
+
+struct TRegister {
+  TToken Token = tNil;
+  int8_t IndexBits = -1;   // the register's bits in an indexed postbyte; -1: not an index register
+  int8_t PairNibble = -1;  // its number in a TFR/EXG postbyte; -1: not allowed
+  uint8_t StackMask = 0;   // its bit in a PSH/PUL mask; 0: not stackable
+  uint8_t Width = 0;       // 8 or 16 bits
+  bool bOnly6309 = false;
+};
+
+// The register a keyword names (A, B, D, X, Y, U, S, PC, CCR, DP, E, F, V, W), or nullptr.
+const TRegister* FindRegister(TToken Token);
+
+// The zero register of register pairs: any expression whose value is 0.
+inline constexpr TRegister ZeroRegister{tNil, -1, 0xC, 0, 16, true};
+
+}  // namespace quor::isa
