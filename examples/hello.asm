@@ -1,17 +1,30 @@
-; hello.asm - a first Quor source: constants, expressions and messages.
-; Assemble it with:   quor asm examples/hello.asm
+; hello.asm - a first Quor program: it prints a greeting on the console three times.
+;
+;   quor asm examples/hello.asm
+;
+; The register presets below tell the emulator where to start and where the stack is.
 
-greeting    =       "Hello from Quor-ish"   ; a variable may hold text
-width       EQU     40                      ; constants take EQU
-height      EQU     25
-cells       EQU     width * height          ; expressions use the usual operators
+Quor_PC     EQU     start               ; start here
+Quor_S      EQU     $8000               ; the stack grows down from $8000
+times       EQU     3                   ; constants take EQU
 
-            QUORPRINT greeting, "!"
-            QUORPRINT "The screen holds ", cells, "characters ($", TOHEX(cells, 4), ")"
-            ; Labels may be used before they are defined: a second pass settles them.
-            QUORPRINT "Rows ", first_row, "to ", last_row
-            QUORPRINT "Square root of two: ", SQRT(2)
-            QUORPRINTROMAN 2026
+            ORG     $1000
+start:      LDB     #times              ; B counts the greetings
+again:      LDX     #message            ; X walks through the text
+            BSR     print
+            DECB
+            BNE     again
+done:       BRA     done                ; the end: wait here
 
-first_row   EQU     0
-last_row    EQU     height - 1
+; print: writes the zero-terminated text at X on the console.
+print       PROC
+next_char:  LDA     ,X+                 ; labels inside a PROC are its own
+            BEQ     finished
+            QUORCHAROUT                 ; A goes to the console (13 adds a line feed)
+            BRA     next_char
+finished:   RETP                        ; RTS, and the procedure ends here
+
+message:    FCC     "Hello from Quor-ish!"
+            DB      13, 0
+
+            QUORPRINT "Program from $", TOHEX(start, 4), " to $", TOHEX(* - 1, 4), ", ", * - start, "bytes"

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "common/file_io.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
 
@@ -11,6 +12,7 @@ namespace quor::cli {
 void AddAsmCommand(CLI::App& Program, TAsmCommand& Command) {
   Command.App = Program.add_subcommand("asm", "assemble a source as the Assemble button does");
   AddAssemblerFlags(*Command.App, Command.Flags);
+  Command.App->add_option("--image", Command.ImageFile, "write memory $0000-$FFFF to FILE after a successful assembly");
   Command.App->add_option("SOURCE", Command.Source, "the main source")->required();
 }
 
@@ -31,7 +33,16 @@ int RunAsmCommand(const TAsmCommand& Command) {
   }
   const TAssemblyOutcome Outcome = Workspace->AssembleProject();
   std::cout.flush();
-  return Outcome == TAssemblyOutcome::aoFailed ? esFailed : esSuccess;
+  if (Outcome == TAssemblyOutcome::aoFailed) return esFailed;
+  if (!Command.ImageFile.empty()) {
+    const auto& Value = Workspace->Memory.Value;
+    const std::string_view Image(reinterpret_cast<const char*>(Value.data()), 0x10000);
+    if (!WriteFileAtomically(Command.ImageFile, Image, Error)) {
+      std::cerr << "quor: " << Command.ImageFile << ": " << Error << '\n';
+      return esUsage;
+    }
+  }
+  return esSuccess;
 }
 
 }  // namespace quor::cli

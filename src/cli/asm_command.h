@@ -11,6 +11,7 @@ struct TAsmCommand {
   CLI::App* App = nullptr;
   TAssemblerFlags Flags;
   std::string Source;
+  std::string ImageFile;  // where to write cells $0000-$FFFF after a successful assembly
 };
 
 void AddAsmCommand(CLI::App& Program, TAsmCommand& Command);

@@ -79,6 +79,34 @@ TEST(QuorAsm, HelpIsExitStatusZero) {
   EXPECT_NE(Run.Out.find("--max-seconds"), std::string::npos);
 }
 
+TEST(QuorAsm, TimeLimitStopsARunawayAssembly) {
+  const TRun Run = RunQuor("asm --max-seconds 0.5 " + Data + "/forever.asm");
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Out, "ABORTED!\n");
+}
+
+TEST(QuorAsm, ImageHoldsTheSixtyFourKAfterSuccess) {
+  const auto Image = std::filesystem::temp_directory_path() / "quor_cli_image.bin";
+  std::filesystem::remove(Image);
+  const TRun Run = RunQuor("asm --image " + Image.string() + " " + Data + "/image.asm");
+  EXPECT_EQ(Run.Status, 0);
+  ASSERT_EQ(std::filesystem::file_size(Image), 0x10000u);
+  std::string Bytes(0x10000, '\0');
+  FILE* File = fopen(Image.c_str(), "rb");
+  ASSERT_NE(File, nullptr);
+  EXPECT_EQ(fread(Bytes.data(), 1, Bytes.size(), File), Bytes.size());
+  fclose(File);
+  EXPECT_EQ(Bytes.substr(0x1000, 3), std::string("\x86\x12\0", 3));
+  EXPECT_EQ(Bytes.substr(0xFFFE, 2), std::string("\x10\x00", 2));
+
+  std::filesystem::remove(Image);
+  EXPECT_EQ(RunQuor("asm --image " + Image.string() + " " + Data + "/syntax_error.asm").Status, 1);
+  EXPECT_FALSE(std::filesystem::exists(Image));  // nothing written after a failure
+  const TRun Unwritable = RunQuor("asm --image /nonexistent/dir/x.bin " + Data + "/image.asm");
+  EXPECT_EQ(Unwritable.Status, 2);
+  EXPECT_EQ(Unwritable.Err.rfind("quor: /nonexistent/dir/x.bin: ", 0), 0u);
+}
+
 TEST(QuorAsm, TimeLimitAbortsTheAssembly) {
   const TRun Run = RunQuor("asm --max-seconds 0.000001 " + Data + "/print_ok.asm");
   EXPECT_EQ(Run.Status, 1);

@@ -1,0 +1,3 @@
+; An UNTIL that never becomes true.
+        REPEAT
+        UNTIL 0

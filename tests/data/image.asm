@@ -1,0 +1,4 @@
+        ORG $1000
+        LDA #$12
+        ORG $FFFE
+        DW $1000
