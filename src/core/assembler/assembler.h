@@ -223,6 +223,8 @@ class TAssembler final : private TLexerHost {
   bool ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Operand);
   bool ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBracket, TOperand& Operand);
   bool ParseIndexRegisterForms(bool bBracket, TOperand& Operand);
+  bool FinishRegisterIndexed(int32_t Index, bool bBracket, TOperand& Operand);
+  bool NotInBrackets(bool bBracket);
   bool ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand);
   bool IsDirectPageAddress(int32_t Address) const { return ((Address ^ DPPage) & 0xFFFF00) == 0; }
   int SizeThroughTable(int Proposed);
@@ -268,8 +270,7 @@ class TAssembler final : private TLexerHost {
 
   // conditionals.cpp
   void IfStatement();
-  void ElseStatement();
-  void ElseIfStatement();
+  void ElseStatement(bool bElse);
   void EndIfStatement();
   void SkipConditional(bool bTakeBranch);
   // skipping.cpp

@@ -14,7 +14,9 @@ void TAssembler::IfStatement() {
   if (Condition == 0) SkipConditional(true);
 }
 
-void TAssembler::ElseStatement() {
+// ELSE or ELSEIF reached while assembling: the branch taken ends here, the rest of the
+// level is skipped. ELSE marks the level.
+void TAssembler::ElseStatement(bool bElse) {
   auto& Levels = Structures.IfElseSeen;
   if (Levels.empty()) {
     AddError(msgMissingIf);
@@ -24,20 +26,7 @@ void TAssembler::ElseStatement() {
     AddError(msgSyntaxError);
     return;
   }
-  Levels.back() = true;
-  SkipConditional(false);
-}
-
-void TAssembler::ElseIfStatement() {
-  auto& Levels = Structures.IfElseSeen;
-  if (Levels.empty()) {
-    AddError(msgMissingIf);
-    return;
-  }
-  if (Levels.back()) {
-    AddError(msgSyntaxError);
-    return;
-  }
+  if (bElse) Levels.back() = true;
   SkipConditional(false);
 }
 

@@ -388,9 +388,9 @@ bool TAssembler::PlacementStatement(TToken Keyword) {
 bool TAssembler::StructuredStatement(TToken Keyword) {
   switch (Keyword) {
     case tIF: IfStatement(); return true;
-    case tELSE: ElseStatement(); return true;
+    case tELSE: ElseStatement(true); return true;
     case tELSEIF:
-    case tELIF: ElseIfStatement(); return true;
+    case tELIF: ElseStatement(false); return true;
     case tENDIF: EndIfStatement(); return true;
     case tREPEAT: RepeatStatement(); return true;
     case tUNTIL: UntilStatement(); return true;

@@ -41,6 +41,30 @@ int TAssembler::SizeThroughTable(int Proposed) {
   return Size;
 }
 
+// Forms without an indirect variant: false, with the message, inside brackets.
+bool TAssembler::NotInBrackets(bool bBracket) {
+  if (bBracket) AddError(msgIllegalAddressingMode);
+  return !bBracket;
+}
+
+// After ",R": R++ and R+ (auto-increment), or R alone.
+bool TAssembler::FinishRegisterIndexed(int32_t Index, bool bBracket, TOperand& Operand) {
+  Lexer.LookItem();
+  if (Lexer.IsChar("++")) {
+    Lexer.GetItem();
+    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
+    return true;
+  }
+  if (Lexer.IsChar("+")) {
+    Lexer.GetItem();
+    if (!NotInBrackets(bBracket)) return false;
+    Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
+    return true;
+  }
+  Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket);
+  return true;
+}
+
 bool TAssembler::ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Operand) {
   Operand = TOperand{};
   Lexer.LookItem();
@@ -78,10 +102,7 @@ bool TAssembler::ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBrac
   if (Lexer.IsChar("<")) {
     Lexer.GetItem();
     Operand.Value = Get_IntExpr();
-    if (bBracket) {
-      AddError(msgIllegalAddressingMode);
-      return false;
-    }
+    if (!NotInBrackets(bBracket)) return false;
     if (!IsDirectPageAddress(Operand.Value)) AddError(msgAddressError);  // still encoded
     Operand.Mode = TOperandMode::Direct;
     Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 1);
@@ -89,10 +110,7 @@ bool TAssembler::ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBrac
   }
   if (Lexer.IsChar("#")) {
     Lexer.GetItem();
-    if (bBracket) {
-      AddError(msgIllegalAddressingMode);
-      return false;
-    }
+    if (!NotInBrackets(bBracket)) return false;
     Operand.Mode = TOperandMode::Immediate;
     switch (ImmediateWidth) {
       case 16:
@@ -197,30 +215,11 @@ bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
     return true;
   }
   if (bDecrement) {
-    if (bBracket) {
-      AddError(msgIllegalAddressingMode);
-      return false;
-    }
+    if (!NotInBrackets(bBracket)) return false;
     Operand.Postbyte = static_cast<uint8_t>(0x82 + Index);
     return true;
   }
-  Lexer.LookItem();
-  if (Lexer.IsChar("++")) {
-    Lexer.GetItem();
-    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
-    return true;
-  }
-  if (Lexer.IsChar("+")) {
-    Lexer.GetItem();
-    if (bBracket) {
-      AddError(msgIllegalAddressingMode);
-      return false;
-    }
-    Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
-    return true;
-  }
-  Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket);
-  return true;
+  return FinishRegisterIndexed(Index, bBracket, Operand);
 }
 
 // An offset then ",R": constant offsets of 0, 5, 8 or 16 bits, PC offsets, PC-relative
@@ -240,19 +239,8 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
   if (Index >= 0) {
     Lexer.GetItem();
     Lexer.LookItem();
-    if (Offset == 0 && Lexer.IsChar("++")) {
-      Lexer.GetItem();
-      Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
-      return true;
-    }
-    if (Offset == 0 && Lexer.IsChar("+")) {
-      Lexer.GetItem();
-      if (bBracket) {
-        AddError(msgIllegalAddressingMode);
-        return false;
-      }
-      Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
-      return true;
+    if (Offset == 0 && (Lexer.IsChar("++") || Lexer.IsChar("+"))) {
+      return FinishRegisterIndexed(Index, bBracket, Operand);
     }
     // Offsets from 32768 to 65535 are addresses used as offsets: 16 bits, taken modulo 65536.
     if (Offset < -32768 || Offset > 65535) {
