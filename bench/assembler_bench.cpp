@@ -47,7 +47,7 @@ class TPassClock final : public TActivityHost {
 void BM_AssembleSyntheticSource(benchmark::State& State) {
   THeadlessHosts Hosts;
   TPassClock Clock;
-  const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation};
+  const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation, Hosts.Environment};
   auto Workspace = std::make_unique<TWorkspace>(Bound);
   Workspace->Sources.SetMainText("synthetic.asm", SyntheticSource(SourceLines));
   std::vector<double> BestPassSeconds;

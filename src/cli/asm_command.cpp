@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "assembler/symbol_listing.h"
 #include "common/file_io.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
@@ -13,6 +14,7 @@ void AddAsmCommand(CLI::App& Program, TAsmCommand& Command) {
   Command.App = Program.add_subcommand("asm", "assemble a source as the Assemble button does");
   AddAssemblerFlags(*Command.App, Command.Flags);
   Command.App->add_option("--image", Command.ImageFile, "write memory $0000-$FFFF to FILE after a successful assembly");
+  Command.App->add_option("--symbols", Command.SymbolFile, "write the symbol listing to FILE after a successful assembly");
   Command.App->add_option("SOURCE", Command.Source, "the main source")->required();
 }
 
@@ -39,6 +41,17 @@ int RunAsmCommand(const TAsmCommand& Command) {
     const std::string_view Image(reinterpret_cast<const char*>(Value.data()), 0x10000);
     if (!WriteFileAtomically(Command.ImageFile, Image, Error)) {
       std::cerr << "quor: " << Command.ImageFile << ": " << Error << '\n';
+      return esUsage;
+    }
+  }
+  if (!Command.SymbolFile.empty()) {
+    std::string Listing;
+    for (const std::string& Line :
+         ListSymbols(Workspace->Assembler.Symbols, Workspace->Assembler.Segments, SymbolViewOptions)) {
+      Listing += Line + "\r\n";
+    }
+    if (!WriteFileAtomically(Command.SymbolFile, Listing, Error)) {
+      std::cerr << "quor: " << Command.SymbolFile << ": " << Error << '\n';
       return esUsage;
     }
   }

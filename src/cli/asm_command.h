@@ -11,7 +11,8 @@ struct TAsmCommand {
   CLI::App* App = nullptr;
   TAssemblerFlags Flags;
   std::string Source;
-  std::string ImageFile;  // where to write cells $0000-$FFFF after a successful assembly
+  std::string ImageFile;    // where to write cells $0000-$FFFF after a successful assembly
+  std::string SymbolFile;   // where to write the symbol listing after a successful assembly
 };
 
 void AddAsmCommand(CLI::App& Program, TAsmCommand& Command);

@@ -107,6 +107,19 @@ TEST(QuorAsm, ImageHoldsTheSixtyFourKAfterSuccess) {
   EXPECT_EQ(Unwritable.Err.rfind("quor: /nonexistent/dir/x.bin: ", 0), 0u);
 }
 
+TEST(QuorAsm, SymbolListingFile) {
+  const auto Listing = std::filesystem::temp_directory_path() / "quor_cli_symbols.sym";
+  const TRun Run = RunQuor("asm --symbols " + Listing.string() + " " + Data + "/print_ok.asm");
+  EXPECT_EQ(Run.Status, 0);
+  std::string Text(4096, '\0');
+  FILE* File = fopen(Listing.c_str(), "rb");
+  ASSERT_NE(File, nullptr);
+  Text.resize(fread(Text.data(), 1, Text.size(), File));
+  fclose(File);
+  EXPECT_EQ(Text, "answer                          EQU $002A\r\ngreeting                        EQU \"Hello\"\r\n");
+  std::filesystem::remove(Listing);
+}
+
 TEST(QuorAsm, TimeLimitAbortsTheAssembly) {
   const TRun Run = RunQuor("asm --max-seconds 0.000001 " + Data + "/print_ok.asm");
   EXPECT_EQ(Run.Status, 1);

@@ -4,6 +4,7 @@
 // grouped below by the file that defines them.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "assembler/assembler_settings.h"
 #include "assembler/assembly_host.h"
 #include "assembler/expression_result.h"
+#include "assembler/file_definitions.h"
 #include "assembler/keyword_table.h"
 #include "assembler/lexer.h"
 #include "assembler/messages.h"
@@ -27,6 +29,28 @@
 #include "isa/registers.h"
 
 namespace quor {
+
+// The address the "see" remark of generated unit and C headers names.
+inline constexpr std::string_view ProjectHomePage = "https://quor-ish.dev";
+
+// A memory window a source asks for (QUORMEM).
+struct TMemoryWindowRequest {
+  int32_t Start = 0;
+  std::string Name;
+  int32_t Width = 16;
+  bool bShowAddress = true;
+  bool bShowText = true;
+};
+inline constexpr size_t MaxMemoryWindows = 32;
+
+// A data breakpoint a source defines (QUORDATABREAKPOINT).
+struct TBreakpointDefn {
+  int32_t ID = 0;
+  bool bHasText = false, bHasAddr = false, bHasLength = false;
+  std::string Text;
+  int32_t Addr = 0, Length = 0;
+};
+inline constexpr size_t MaxBreakpointDefinitions = 256;
 
 // How the items of a data list are planted.
 enum class TDataMode : uint8_t { Byte, Word, Long, Float, Space, WordLE, LongLE };
@@ -83,6 +107,7 @@ class TAssembler final : private TLexerHost {
 
   // messages.cpp
   void AddError(int Code);
+  bool AddErrorKeepingLine(int Code);
   void AddErrorText(int Code, std::string_view Extra, bool bSkipLine);
   void AddFatalError(int Code);
   void AddWarning(int32_t Line, std::string_view Text);
@@ -152,6 +177,22 @@ class TAssembler final : private TLexerHost {
   // Structured assembly.
   TStructuredState Structures;
 
+  // Output and import files (statements_files.cpp, output_files.cpp).
+  TFileTable Files;                      // registered on the output pass
+  std::vector<uint8_t> ComparisonImage;  // IMPORT_COMPARISON's bytes, cell by cell
+  bool bComparisonOn = false;
+  // Writes every registered file and runs the registered commands (after a successful
+  // assembly); false when a binary or hex file could not be written.
+  bool WriteOutputFiles();
+  // A file name of a source, resolved: relative names are taken from the main source's
+  // folder (the program's folder when the main source has no file).
+  std::filesystem::path FilePath(std::string_view Name) const;
+
+  // Requests to the environment (statements_environment.cpp).
+  std::vector<TMemoryWindowRequest> MemoryWindows;
+  std::vector<TBreakpointDefn> BreakpointDefinitions;
+  int32_t MultipassEnd = 0;  // how many times the whole assembly is to run
+
   // Components.
   TKeywordTable& Keywords;
   TMemoryImage& Memory;
@@ -176,6 +217,8 @@ class TAssembler final : private TLexerHost {
   void StatementAfterKeyword();
   bool PlacementStatement(TToken Keyword);
   bool StructuredStatement(TToken Keyword);
+  bool FileStatement(TToken Keyword);
+  bool EnvironmentStatement(TToken Keyword);
   void BlockComment();
   void BracketedExpression();
   void GlobalLabel();
@@ -306,6 +349,31 @@ class TAssembler final : private TLexerHost {
   void LocalStatement();
   void StructStatement();
   void StructEndStatement();
+
+  // statements_files.cpp
+  TFILE_Def* RegisterFile(const std::string& Name);
+  void OutputFileStatement(TToken Keyword);
+  void SourceArrayStatement(TToken Keyword);
+  void TextFileStatement();
+  void SymbolExportStatement();
+  void LinkBlockStatement();
+  void InvokeStatement();
+  void IncludeStatement();
+  bool ReadImportOperands(std::filesystem::path& Path, bool bAddressRequired, int32_t Operands[3],
+                          bool Given[3]);
+  void ImportBinaryStatement(bool bComparison);
+  void ImportHexStatement();
+  void StoreImportedByte(int64_t Address, uint8_t Value);
+  // output_files.cpp
+  bool WriteDataFile(const TFILE_Def& Definition);
+  void WriteTextFile(const std::filesystem::path& Path, const std::vector<std::string>& Lines);
+  // statements_environment.cpp
+  void SetCpuStatement();
+  void EmulateStatement();
+  void MemoryWindowStatement();
+  void SyntaxHighlightStatement();
+  void DataBreakpointStatement();
+  void SleepStatement();
 
   // statements_assign.cpp
   TRec* TakeLineLabel();  // the statement's own label, which it requires

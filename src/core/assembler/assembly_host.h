@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "emulator/cpu_type.h"
+
 namespace quor {
 
 // The report: output lines and the per-line marks of the source editors.
@@ -79,11 +81,32 @@ class TStimulationInput {
   ~TStimulationInput() = default;
 };
 
+// What a source asks of the program around it besides the assembly itself: the processor
+// and machine, colours, the Symbols view, blocks for the target link, commands to run.
+class TEnvironmentHost {
+ public:
+  virtual void ProcessorSelected(TCPU_Type CPU) = 0;
+  virtual void MachineGeneric() = 0;
+  // Colour is $BBGGRR.
+  virtual void SetColour(int32_t Slot, int32_t Colour, bool bBold) = 0;
+  virtual void ShowSymbolListing(const std::vector<std::string>& Lines) = 0;
+  virtual void ClearLinkBlocks() = 0;
+  virtual void AddLinkBlock(uint32_t Start, uint32_t Length) = 0;
+  virtual void LinkConsoleLine() = 0;
+  // Runs a command line through the system's command interpreter in Directory and waits
+  // for it; its output is discarded.
+  virtual void RunCommand(const std::string& Command, const std::string& Directory) = 0;
+
+ protected:
+  ~TEnvironmentHost() = default;
+};
+
 struct TAssemblyHosts {
   TReportSink& Report;
   TActivityHost& Activity;
   TOptionControls& Options;
   TStimulationInput& Stimulation;
+  TEnvironmentHost& Environment;
 };
 
 }  // namespace quor

@@ -112,7 +112,7 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
     case tQUORGETFILELENGTH:
       if (!ReadArgs(1)) return true;
       if (Args[0].Sort != erString) return WrongKind();
-      R.SetInt(FileLength(ResolveSourcePath(Args[0].Str, Sources.MainFileName())));
+      R.SetInt(FileLength(FilePath(Args[0].Str)));
       return true;
     case tSUM_MEM:
     case tXOR_MEM:

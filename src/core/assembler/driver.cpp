@@ -5,6 +5,7 @@
 
 #include "assembler/assembler.h"
 #include "assembler/assembly_time.h"
+#include "assembler/symbol_listing.h"
 #include "common/path.h"
 
 namespace quor {
@@ -35,6 +36,8 @@ bool TAssembler::Assemble() {
   bAbort = false;
   SegCount = 0;
   SizeTable.assign(65537, TSizeEntry{});
+  ComparisonImage.assign(TMemoryImage::CellCount, 0);
+  bComparisonOn = false;
 
   nPass = 1;
   bOutputPass = false;
@@ -85,6 +88,7 @@ bool TAssembler::Assemble() {
   Lexer.FreeLexer();
   const bool bSucceeded = !bAbort && nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
   if (bSucceeded) Hosts.Options.DropUnreferencedOptions();
+  Hosts.Environment.ShowSymbolListing(ListSymbols(Symbols, Segments, SymbolViewOptions));
   return bSucceeded;
 }
 
@@ -92,7 +96,7 @@ void TAssembler::OutputPassFollowUp() {
   if (SymbolIsTrue("Quor_StimDataErase")) Hosts.Stimulation.ClearStimulation();
   if (const TRec* Load = Symbols.FindSymbol("Quor_StimDataLoad", false);
       Load && Load->Mode == VarType::String && Hosts.Stimulation.StimulationEmpty()) {
-    const auto Path = ResolveSourcePath(Load->StrValue, Sources.MainFileName());
+    const auto Path = FilePath(Load->StrValue);
     std::error_code Error;
     if (std::filesystem::is_regular_file(Path, Error)) Hosts.Stimulation.LoadStimulation(Path.string());
   }
@@ -140,6 +144,9 @@ void TAssembler::ResetPassState() {
   bSizeChanged = false;
   DbxStep = 0;
   bEndAddressSet = false;
+  Files.Clear();
+  MemoryWindows.clear();
+  BreakpointDefinitions.clear();
   nErrors = nUndef = nRedef = 0;
   LastErrorLine = -1;
   Lexer.Lex.pCurrSegment = 0;
@@ -340,7 +347,10 @@ void TAssembler::StatementAfterKeyword() {
     EncodeInstruction(*Instruction);
     return;
   }
-  if (PlacementStatement(Keyword) || StructuredStatement(Keyword)) return;
+  if (PlacementStatement(Keyword) || StructuredStatement(Keyword) || FileStatement(Keyword) ||
+      EnvironmentStatement(Keyword)) {
+    return;
+  }
   switch (Keyword) {
     case tSTRICT: SetOptionVariable(ovStrict, 1); return;
     case tEXTENDED: SetOptionVariable(ovStrict, 0); return;
@@ -415,6 +425,42 @@ bool TAssembler::StructuredStatement(TToken Keyword) {
     case tLOCAL: LocalStatement(); return true;
     case tSTRUCT: StructStatement(); return true;
     case tSEND: StructEndStatement(); return true;
+    default: return false;
+  }
+}
+
+// Output files, imports and INCLUDE; false for any other keyword.
+bool TAssembler::FileStatement(TToken Keyword) {
+  switch (Keyword) {
+    case tOUTPUT_BIN: case tOUTPUT_INTEL: case tOUTPUT_SREC: case tOUTPUT_DB: case tOUTPUT_HEX:
+      OutputFileStatement(Keyword);
+      return true;
+    case tOUTPUT_UNIT:
+    case tOUTPUT_C: SourceArrayStatement(Keyword); return true;
+    case tOUTPUT_TEXT: TextFileStatement(); return true;
+    case tEXPORT_SYM: SymbolExportStatement(); return true;
+    case tOUTPUT_TANDOR: LinkBlockStatement(); return true;
+    case tQUORINVOKE: InvokeStatement(); return true;
+    case tINCLUDE: IncludeStatement(); return true;
+    case tIMPORT_BIN: ImportBinaryStatement(false); return true;
+    case tIMPORT_COMPARISON: ImportBinaryStatement(true); return true;
+    case tIMPORT_HEX: ImportHexStatement(); return true;
+    default: return false;
+  }
+}
+
+// Requests to the environment; false for any other keyword.
+bool TAssembler::EnvironmentStatement(TToken Keyword) {
+  switch (Keyword) {
+    case tQUORSETCPU: SetCpuStatement(); return true;
+    case tEMULATE: EmulateStatement(); return true;
+    case tQUOR_MEM: MemoryWindowStatement(); return true;
+    case tQUORSYNTAXHIGHLIGHT: SyntaxHighlightStatement(); return true;
+    case tQUORDATABREAKPOINT: DataBreakpointStatement(); return true;
+    case tQUORSLEEP: SleepStatement(); return true;
+    case tMULTIPASS: MultipassEnd = Get_IntExpr(); return true;
+    case tQUORRAND: Random.Seed(static_cast<uint32_t>(Get_IntExpr())); return true;
+    case tENT: return true;
     default: return false;
   }
 }

@@ -255,6 +255,17 @@ void TLexer::ResetLexer() {
   GetItem();
 }
 
+void TLexer::StartSource(int cSlot, const TSourceLines* Lines) {
+  Sources[cSlot] = Lines;
+  Lex.cSourceListPos = cSlot;
+  Lex.Line = 0;
+  Lex.LPos = 1;
+  Lex.LEnd = 0;
+  Lex.SValid = false;
+  lTxt = {};
+  bEolPinned = false;
+}
+
 void TLexer::ResetLexStacks() {
   Lex.pActiveMacro = 0;
   Lex.pParserParamStack = 0;

@@ -63,6 +63,8 @@ class TLexer {
   // Drops the rest of the current line's text unread (comment lines).
   void DiscardRestOfLine();
   void ResetLexer();
+  // Goes on reading at the first line of another source (INCLUDE).
+  void StartSource(int cSlot, const TSourceLines* Lines);
   void ResetLexStacks();
   void FreeLexer();
   void SaveLexPos(TLexPos& Pos) const { Pos = Lex; }

@@ -100,9 +100,14 @@ void TAssembler::WriteError(std::string_view Text, bool bWithInvocations) {
 }
 
 void TAssembler::AddError(int Code) {
-  if (!CountError()) return;
+  if (AddErrorKeepingLine(Code)) Lexer.SkipToEndOfLine();
+}
+
+// An ordinary statement error whose statement goes on reading; true when it was counted.
+bool TAssembler::AddErrorKeepingLine(int Code) {
+  if (!CountError()) return false;
   if (bReportEveryPass || nPass > 1) WriteError(MessageText(Code), true);
-  Lexer.SkipToEndOfLine();
+  return true;
 }
 
 void TAssembler::AddErrorText(int Code, std::string_view Extra, bool bSkipLine) {
@@ -137,12 +142,9 @@ void TAssembler::AddWarning(int32_t Line, std::string_view Text) { AdvisoryLine(
 
 void TAssembler::AddNote(int32_t Line, std::string_view Text) { AdvisoryLine(Line, "Note - ", Text); }
 
-// An error found in the middle of reading an item: reported like any statement error, but
-// the lexer is mid-item, so the rest of the line is left to the statement.
-void TAssembler::LexError(int Code) {
-  if (!CountError()) return;
-  if (bReportEveryPass || nPass > 1) WriteError(MessageText(Code), true);
-}
+// An error found in the middle of reading an item: the lexer is mid-item, so the rest of the
+// line is left to the statement.
+void TAssembler::LexError(int Code) { AddErrorKeepingLine(Code); }
 
 void TAssembler::LexFatalError(int Code) { AddFatalError(Code); }
 

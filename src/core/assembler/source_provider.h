@@ -18,6 +18,10 @@ class TSourceProvider {
   virtual std::string_view ShortName(int cSlot) const = 0;
   // The main source's full file name (empty for an unnamed source).
   virtual std::string_view MainFileName() const = 0;
+  // Adds a source by file name (a slot that already holds the file is reused; with bReload
+  // its lines are read again). Returns its slot, or -1 when there is no free slot or the file
+  // cannot be read.
+  virtual int AddSource(const std::string& FileName, bool bReload) = 0;
 
  protected:
   ~TSourceProvider() = default;

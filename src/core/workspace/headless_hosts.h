@@ -85,14 +85,46 @@ class TMemoryStimulation final : public TStimulationInput {
   std::string Data;
 };
 
+// Records what sources ask of the environment; runs commands with /bin/sh -c.
+class THeadlessEnvironment final : public TEnvironmentHost {
+ public:
+  struct TColour {
+    int32_t Slot = 0;
+    int32_t Colour = 0;
+    bool bBold = false;
+  };
+  struct TLinkBlock {
+    uint32_t Start = 0;
+    uint32_t Length = 0;
+  };
+
+  void ProcessorSelected(TCPU_Type Selected) override { CPU = Selected; }
+  void MachineGeneric() override { ++MachineRequests; }
+  void SetColour(int32_t Slot, int32_t Colour, bool bBold) override { Colours.push_back({Slot, Colour, bBold}); }
+  void ShowSymbolListing(const std::vector<std::string>& Lines) override { SymbolListing = Lines; }
+  void ClearLinkBlocks() override { LinkBlocks.clear(); }
+  void AddLinkBlock(uint32_t Start, uint32_t Length) override { LinkBlocks.push_back({Start, Length}); }
+  void LinkConsoleLine() override { ++LinkConsoleLines; }
+  void RunCommand(const std::string& Command, const std::string& Directory) override;
+
+  TCPU_Type CPU = ct6809;
+  int MachineRequests = 0;
+  std::vector<TColour> Colours;
+  std::vector<std::string> SymbolListing;
+  std::vector<TLinkBlock> LinkBlocks;
+  int LinkConsoleLines = 0;
+  std::vector<std::string> Commands;  // every command run, in order
+};
+
 // One of each, for a workspace without a window.
 struct THeadlessHosts {
   THeadlessReport Report;
   THeadlessActivity Activity;
   TMemoryOptionControls Options;
   TMemoryStimulation Stimulation;
+  THeadlessEnvironment Environment;
 
-  TAssemblyHosts Hosts() { return TAssemblyHosts{Report, Activity, Options, Stimulation}; }
+  TAssemblyHosts Hosts() { return TAssemblyHosts{Report, Activity, Options, Stimulation, Environment}; }
 };
 
 }  // namespace quor

@@ -1,5 +1,7 @@
 #include "workspace/source_slots.h"
 
+#include "common/path.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -74,6 +76,31 @@ const TSourceLines* TSourceSlots::SourceLines(int cSlot) {
     if (!LoadSlot(cSlot, Ignored)) Slot.bLoaded = true;  // unreadable: an empty source
   }
   return &Slot.Lines;
+}
+
+int TSourceSlots::AddSource(const std::string& FileName, bool bReload) {
+  const std::string Path = ResolveSourcePath(FileName, Slots[0].FileName).lexically_normal().string();
+  for (int c = 0; c < MaxSources; ++c) {
+    TSourceSlot& Slot = Slots[c];
+    if (!Slot.bInUse || Slot.FileName != Path) continue;
+    std::string Error;
+    if (bReload && !LoadSlot(c, Error)) return -1;
+    return c;
+  }
+  for (int c = 1; c < MaxSources; ++c) {
+    TSourceSlot& Slot = Slots[c];
+    if (Slot.bInUse) continue;
+    Slot.FileName = Path;
+    Slot.ShortName = std::filesystem::path(Path).filename().string();
+    std::string Error;
+    if (!LoadSlot(c, Error)) {
+      Slot = TSourceSlot{};
+      return -1;
+    }
+    Slot.bInUse = true;
+    return c;
+  }
+  return -1;
 }
 
 std::string_view TSourceSlots::ShortName(int cSlot) const {

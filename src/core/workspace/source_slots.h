@@ -37,6 +37,7 @@ class TSourceSlots final : public TSourceProvider {
   const TSourceLines* SourceLines(int cSlot) override;
   std::string_view ShortName(int cSlot) const override;
   std::string_view MainFileName() const override { return Slots[0].FileName; }
+  int AddSource(const std::string& FileName, bool bReload) override;
 
  private:
   std::array<TSourceSlot, MaxSources> Slots;

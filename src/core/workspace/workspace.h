@@ -21,7 +21,8 @@ class TWorkspace {
   explicit TWorkspace(const TAssemblyHosts& Hosts);
 
   // The Assemble command: one assembly, or several when the source asks for a multipass
-  // build, stopping at the first run that fails.
+  // build, stopping at the first run that fails; the output files of each successful run
+  // are written (a file that cannot be written fails the run).
   TAssemblyOutcome AssembleProject();
 
   TKeywordTable Keywords;
@@ -29,7 +30,6 @@ class TWorkspace {
   TSourceSlots Sources;
   TCPU_Type CPU = ct6809;  // the processor selection (choosing it does not change the keywords)
   TAssembler Assembler;
-  int32_t MultipassEnd = 0;  // set by a source's multipass request
 };
 
 }  // namespace quor

@@ -1,0 +1,67 @@
+#pragma once
+// The output files and commands a source registers on its output pass; they are written or
+// run after a successful assembly.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quor {
+
+enum TFileKind : uint8_t {
+  ftNull,  // a free slot
+  ftBinary,
+  ftHex,
+  ftSrecHex,
+  ftIntelHex,
+  ftRaw,
+  ftSYM,
+  ftHexDB,
+  ftHexNAS,
+  ftDelphiUnit,
+  ftKrelixArray,
+  ftTandor,
+  ftRawHex,
+  ftInvoke,
+  ftTextFile,
+};
+
+struct TFILE_Def {
+  TFileKind Sort = ftNull;
+  std::string FileName;   // the output file, or the command line of ftInvoke
+  std::string Directory;  // ftInvoke's working directory
+  std::string UnitName;
+  std::string UnitVarName;
+  std::string Comment;    // a header line; ftTextFile's accumulated text
+  uint32_t Start = 0;
+  uint32_t Length = 0;
+  uint32_t Options = 0;   // ftSYM listing options
+  uint32_t PC = 0, SP = 0;
+  std::array<uint32_t, 9> Params{};  // ftRawHex: [0] address digits, [1] bytes per line
+};
+
+// Slots 1 .. 253, filled in order; a file named again reuses its slot.
+class TFileTable {
+ public:
+  static constexpr int SlotCount = 253;
+
+  void Clear() {
+    for (TFILE_Def& Definition : Slots) Definition = TFILE_Def{};
+  }
+  // The slot for this file name (its own, or the next free one; a definition without a
+  // name always takes a free one); nullptr when full.
+  TFILE_Def* Register(const std::string& FileName) {
+    for (TFILE_Def& Definition : Slots) {
+      if (!FileName.empty() && Definition.Sort != ftNull && Definition.FileName == FileName) return &Definition;
+    }
+    for (TFILE_Def& Definition : Slots) {
+      if (Definition.Sort == ftNull) return &Definition;
+    }
+    return nullptr;
+  }
+  const std::array<TFILE_Def, SlotCount>& Definitions() const { return Slots; }
+
+ private:
+  std::array<TFILE_Def, SlotCount> Slots;
+};
+
+}  // namespace quor
