@@ -225,15 +225,7 @@ void ReadHexLine(std::string_view Line, uint32_t& Base, const THexByteSink& Sink
 
 void ReadHexText(std::string_view Text, const THexByteSink& Sink) {
   uint32_t Base = 0;
-  size_t LineStart = 0;
-  while (LineStart < Text.size()) {
-    size_t LineEnd = Text.find('\n', LineStart);
-    if (LineEnd == std::string_view::npos) LineEnd = Text.size();
-    std::string_view Line = Text.substr(LineStart, LineEnd - LineStart);
-    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-    ReadHexLine(Line, Base, Sink);
-    LineStart = LineEnd + 1;
-  }
+  ForEachLine(Text, [&](std::string_view Line) { ReadHexLine(Line, Base, Sink); });
 }
 
 }  // namespace quor

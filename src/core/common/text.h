@@ -53,6 +53,20 @@ constexpr bool HasClass(char c, TCharClass Class) {
   return (CharClasses[static_cast<unsigned char>(c)] & Class) != 0;
 }
 
+// Calls Action for each line of Text: lines end at LF, and a CR before it is dropped.
+template <typename TLineAction>
+void ForEachLine(std::string_view Text, TLineAction&& Action) {
+  size_t Start = 0;
+  while (Start < Text.size()) {
+    size_t End = Text.find('\n', Start);
+    if (End == std::string_view::npos) End = Text.size();
+    std::string_view Line = Text.substr(Start, End - Start);
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+    Action(Line);
+    Start = End + 1;
+  }
+}
+
 std::string UpperCaseAscii(std::string_view Text);
 std::string LowerCaseAscii(std::string_view Text);
 // <0, 0, >0 like strcmp, with ASCII letters compared without case.

@@ -1,6 +1,7 @@
 #include "workspace/source_slots.h"
 
 #include "common/path.h"
+#include "common/text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,15 +12,7 @@ namespace quor {
 
 TSourceLines SplitLines(std::string_view Text) {
   TSourceLines Lines;
-  size_t Start = 0;
-  while (Start < Text.size()) {
-    size_t End = Text.find('\n', Start);
-    if (End == std::string_view::npos) End = Text.size();
-    std::string_view Line = Text.substr(Start, End - Start);
-    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
-    Lines.emplace_back(Line);
-    Start = End + 1;
-  }
+  ForEachLine(Text, [&](std::string_view Line) { Lines.emplace_back(Line); });
   return Lines;
 }
 
