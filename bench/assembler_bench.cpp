@@ -48,7 +48,7 @@ void BM_AssembleSyntheticSource(benchmark::State& State) {
   THeadlessHosts Hosts;
   TPassClock Clock;
   const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation, Hosts.Environment};
-  auto Workspace = std::make_unique<TWorkspace>(Bound);
+  auto Workspace = std::make_unique<TWorkspace>(Bound, Hosts.Emulator);
   Workspace->Sources.SetMainText("synthetic.asm", SyntheticSource(SourceLines));
   std::vector<double> BestPassSeconds;
   for (auto _ : State) {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // One workspace for the whole run: building its memory image for every input would
   // dominate the time. Every assembly starts from scratch anyway.
   static THeadlessHosts Hosts;
-  static auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts());
+  static auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   if (Size == 0) return 0;
 
   const uint8_t Options = Data[0];

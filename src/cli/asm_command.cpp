@@ -24,7 +24,7 @@ int RunAsmCommand(const TAsmCommand& Command) {
   if (Command.Flags.MaxSeconds > 0) {
     Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(Command.Flags.MaxSeconds));
   }
-  auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts());
+  auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   Workspace->Assembler.Settings = Command.Flags.Settings();
   Workspace->CPU = Command.Flags.Cpu == "6309" ? ct6309 : ct6809;
   Workspace->Sources.SetMainFile(Command.Source);

@@ -4,6 +4,7 @@
 
 #include "asm_command.h"
 #include "command_line.h"
+#include "cputest_command.h"
 
 int main(int argc, char** argv) {
   using namespace quor::cli;
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   Program.require_subcommand(1);
   TAsmCommand Asm;
   AddAsmCommand(Program, Asm);
+  TCpuTestCommand CpuTest;
+  AddCpuTestCommand(Program, CpuTest);
   try {
     Program.parse(argc, argv);
   } catch (const CLI::CallForHelp& Help) {
@@ -22,5 +25,6 @@ int main(int argc, char** argv) {
     return esUsage;
   }
   if (Program.got_subcommand("asm")) return RunAsmCommand(Asm);
+  if (Program.got_subcommand("cputest")) return RunCpuTestCommand(CpuTest);
   return esUsage;
 }

@@ -54,7 +54,7 @@ class AssemblyFixture : public ::testing::Test {
   }
 
   THeadlessHosts Hosts;
-  std::unique_ptr<TWorkspace> Workspace = std::make_unique<TWorkspace>(Hosts.Hosts());
+  std::unique_ptr<TWorkspace> Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   TAssembler& Asm = Workspace->Assembler;
 };
 

@@ -6,6 +6,26 @@
 
 namespace quor {
 
+bool ReadWholeFile(const std::filesystem::path& Path, std::string& Bytes, std::string& Error) {
+  std::error_code Status;
+  if (std::filesystem::is_directory(Path, Status)) {
+    Error = "is a directory";
+    return false;
+  }
+  std::ifstream File(Path, std::ios::binary | std::ios::ate);
+  if (!File) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  Bytes.assign(static_cast<size_t>(File.tellg()), '\0');
+  File.seekg(0);
+  if (!File.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()))) {
+    Error = "read error";
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error) {
   std::filesystem::path Temporary = Path;
   Temporary += ".partial";

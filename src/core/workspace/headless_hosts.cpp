@@ -23,6 +23,16 @@ void THeadlessReport::MarkLine(int cSourceListPos, int32_t Line, std::string_vie
   Marks[{cSourceListPos, Line}] = std::string(Text);
 }
 
+void THeadlessEmulator::ConsoleOut(uint8_t Ch) {
+  Console += static_cast<char>(Ch);
+  if (OnConsole) OnConsole(Ch);
+}
+
+void THeadlessEmulator::EmulationMsg(const std::string& Text) {
+  Messages.push_back(Text);
+  if (OnMessage) OnMessage(Text);
+}
+
 void THeadlessActivity::SetTimeLimit(std::chrono::duration<double> Limit) {
   Deadline = std::chrono::steady_clock::now() +
              std::chrono::duration_cast<std::chrono::steady_clock::duration>(Limit);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assembler/assembly_host.h"
+#include "emulator/emulator_host.h"
 
 namespace quor {
 
@@ -116,6 +117,25 @@ class THeadlessEnvironment final : public TEnvironmentHost {
   std::vector<std::string> Commands;  // every command run, in order
 };
 
+// Collects the console output and the messages of the machine; place texts and breakpoint
+// programs come from functions the owner sets (without them: no text, and programs yield 0).
+class THeadlessEmulator final : public TEmulatorHost {
+ public:
+  void ConsoleOut(uint8_t Ch) override;
+  void Halted() override { ++Halts; }
+  void EmulationMsg(const std::string& Text) override;
+  std::string SourcePlaceText(uint16_t Address) override { return PlaceText ? PlaceText(Address) : std::string(); }
+  int64_t RunBreakpointProgram(int Tab) override { return BreakpointProgram ? BreakpointProgram(Tab) : 0; }
+
+  std::string Console;                 // every character written, in order
+  std::vector<std::string> Messages;
+  int Halts = 0;
+  std::function<void(uint8_t)> OnConsole;             // called for every character
+  std::function<void(const std::string&)> OnMessage;  // called for every message
+  std::function<std::string(uint16_t)> PlaceText;
+  std::function<int64_t(int)> BreakpointProgram;
+};
+
 // One of each, for a workspace without a window.
 struct THeadlessHosts {
   THeadlessReport Report;
@@ -123,6 +143,7 @@ struct THeadlessHosts {
   TMemoryOptionControls Options;
   TMemoryStimulation Stimulation;
   THeadlessEnvironment Environment;
+  THeadlessEmulator Emulator;
 
   TAssemblyHosts Hosts() { return TAssemblyHosts{Report, Activity, Options, Stimulation, Environment}; }
 };

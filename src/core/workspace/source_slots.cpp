@@ -1,5 +1,6 @@
 #include "workspace/source_slots.h"
 
+#include "common/file_io.h"
 #include "common/path.h"
 #include "common/text.h"
 
@@ -39,22 +40,8 @@ void TSourceSlots::SetMainText(const std::string& ShortName, TSourceLines Lines)
 
 bool TSourceSlots::LoadSlot(int cSlot, std::string& Error) {
   TSourceSlot& Slot = Slots[cSlot];
-  std::error_code Status;
-  if (std::filesystem::is_directory(Slot.FileName, Status)) {
-    Error = "is a directory";
-    return false;
-  }
-  std::ifstream File(Slot.FileName, std::ios::binary | std::ios::ate);
-  if (!File) {
-    Error = std::strerror(errno);
-    return false;
-  }
-  std::string Text(static_cast<size_t>(File.tellg()), '\0');
-  File.seekg(0);
-  if (!File.read(Text.data(), static_cast<std::streamsize>(Text.size()))) {
-    Error = "read error";
-    return false;
-  }
+  std::string Text;
+  if (!ReadWholeFile(Slot.FileName, Text, Error)) return false;
   Slot.Lines = SplitLines(Text);
   Slot.bLoaded = true;
   return true;

@@ -1,8 +1,11 @@
 #include "workspace/workspace.h"
 
+#include <cstdio>
+
 namespace quor {
 
-TWorkspace::TWorkspace(const TAssemblyHosts& Hosts) : Assembler(Keywords, Memory, Sources, CPU, Hosts) {}
+TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
+    : Assembler(Keywords, Memory, Sources, CPU, Hosts), Machine(Memory, CPU, EmulatorHost) {}
 
 TAssemblyOutcome TWorkspace::AssembleProject() {
   const TSourceLines* MainLines = Sources.SourceLines(0);
@@ -19,6 +22,15 @@ TAssemblyOutcome TWorkspace::AssembleProject() {
     ++Assembler.MultipassCnt;
   } while (bSucceeded && Assembler.MultipassCnt < Assembler.MultipassEnd);
   return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;
+}
+
+std::string TWorkspace::SourcePlaceText(uint16_t Address) const {
+  const int32_t cSource = Memory.SourceIndex[Address];
+  if (cSource < 0 || cSource >= MaxSources || !Sources.Slot(cSource).bInUse) return {};
+  const std::string Name(Sources.ShortName(cSource));
+  std::vector<char> Text(Name.size() + 32);
+  std::snprintf(Text.data(), Text.size(), "\"%s\":%5d :", Name.c_str(), Memory.Line[Address]);
+  return Text.data();
 }
 
 }  // namespace quor

@@ -200,7 +200,8 @@ class TFatalAtSecondPass final : public TActivityHost {
 TEST(DriverFatalError, EndsTheAssemblyWithItsMessageAndAborted) {
   THeadlessHosts Hosts;
   TFatalAtSecondPass Fatal;
-  TWorkspace Workspace(TAssemblyHosts{Hosts.Report, Fatal, Hosts.Options, Hosts.Stimulation, Hosts.Environment});
+  TWorkspace Workspace(TAssemblyHosts{Hosts.Report, Fatal, Hosts.Options, Hosts.Stimulation, Hosts.Environment},
+                      Hosts.Emulator);
   Fatal.Assembler = &Workspace.Assembler;
   Workspace.Sources.SetMainText("main.asm", {"early EQU late", "late EQU 1"});
   EXPECT_FALSE(Workspace.Assembler.Assemble());

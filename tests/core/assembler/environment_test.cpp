@@ -88,7 +88,7 @@ TEST_F(EnvironmentTest, SleepRandomSeedAndIgnoredStatements) {
 
 TEST(SymbolListing, FormsAndFilters) {
   THeadlessHosts Hosts;
-  TWorkspace Workspace(Hosts.Hosts());
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Sources.SetMainText("main.asm", SplitLines("plain EQU $12\npr PROC\ninner EQU 7\n PEND\nnum = 42\n"
                                                        "real = 1.5\nstr = \"hi\"\nm MACRO(p1, q1)\n MEND\n"
                                                        "var1 VARIABLE(\"v\")\n SEGMENT seg = $2000, $100\n"));

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Workspace, AssembleProjectReportsTheOutcome) {
   THeadlessHosts Hosts;
-  TWorkspace Workspace(Hosts.Hosts());
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoNothingToDo);
   EXPECT_TRUE(Hosts.Report.Lines.empty());
 
@@ -24,7 +24,7 @@ TEST(Workspace, AssembleProjectReportsTheOutcome) {
 TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
   THeadlessHosts Hosts;
   Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(0));
-  TWorkspace Workspace(Hosts.Hosts());
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Sources.SetMainText("a.asm", {"v EQU 1"});
   EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
   EXPECT_EQ(Hosts.Report.Lines, std::vector<std::string>{"ABORTED!"});
@@ -32,7 +32,7 @@ TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
 
 TEST(Workspace, EachWorkspaceHasItsOwnKeywordTable) {
   THeadlessHosts Hosts;
-  TWorkspace First(Hosts.Hosts()), Second(Hosts.Hosts());
+  TWorkspace First(Hosts.Hosts(), Hosts.Emulator), Second(Hosts.Hosts(), Hosts.Emulator);
   First.Keywords.RegisterTokens(true);
   EXPECT_EQ(First.Keywords.LookupToken("LDQ"), tLDQ);
   EXPECT_EQ(Second.Keywords.LookupToken("LDQ"), tNil);

@@ -1,0 +1,236 @@
+#pragma once
+// The arithmetic and logic unit: each routine computes a result and sets the condition
+// codes the instruction defines, leaving the others as they were.
+#include "emulator/engine/engine.h"
+
+namespace quor {
+
+namespace engine_detail {
+
+constexpr uint8_t NZ = ccNegative | ccZero;
+constexpr uint8_t NZV = NZ | ccOverflow;
+constexpr uint8_t NZVC = NZV | ccCarry;
+
+constexpr uint8_t NZ8(uint8_t Result) {
+  return static_cast<uint8_t>((Result & 0x80 ? ccNegative : 0) | (Result == 0 ? ccZero : 0));
+}
+constexpr uint8_t NZ16(uint16_t Result) {
+  return static_cast<uint8_t>((Result & 0x8000 ? ccNegative : 0) | (Result == 0 ? ccZero : 0));
+}
+
+}  // namespace engine_detail
+
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::SetNZ8(uint8_t Result) {
+  using namespace engine_detail;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZ) | NZ8(Result));
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::SetNZ16(uint16_t Result) {
+  using namespace engine_detail;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZ) | NZ16(Result));
+}
+
+// Loads, stores, tests and the logic instructions: N and Z from the value, V cleared.
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Load8(uint8_t Data) {
+  using namespace engine_detail;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | NZ8(Data));
+  return Data;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint16_t TEngine<Cpu>::Load16(uint16_t Data) {
+  using namespace engine_detail;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | NZ16(Data));
+  return Data;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::Test8(uint8_t Data) {
+  Load8(Data);
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::And8(uint8_t Target, uint8_t Data) {
+  return Load8(Target & Data);
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Or8(uint8_t Target, uint8_t Data) {
+  return Load8(Target | Data);
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Eor8(uint8_t Target, uint8_t Data) {
+  return Load8(Target ^ Data);
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Add8(uint8_t Target, uint8_t Data, uint8_t CarryIn) {
+  using namespace engine_detail;
+  const unsigned Sum = Target + Data + CarryIn;
+  const uint8_t Result = static_cast<uint8_t>(Sum);
+  const unsigned Flags = NZ8(Result) | ((Target ^ Data ^ Sum) & 0x10 ? ccHalfCarry : 0) |
+                         ((Target ^ Result) & (Data ^ Result) & 0x80 ? ccOverflow : 0) |
+                         (Sum >> 8 & ccCarry);
+  R.CC = static_cast<uint8_t>((R.CC & ~(NZVC | ccHalfCarry)) | Flags);
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Sub8(uint8_t Target, uint8_t Data, uint8_t BorrowIn) {
+  using namespace engine_detail;
+  const unsigned Difference = static_cast<unsigned>(Target) - Data - BorrowIn;
+  const uint8_t Result = static_cast<uint8_t>(Difference);
+  const unsigned Flags = NZ8(Result) | ((Target ^ Data) & (Target ^ Result) & 0x80 ? ccOverflow : 0) |
+                         (Difference >> 8 & ccCarry);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint16_t TEngine<Cpu>::Add16(uint16_t Target, uint16_t Data, uint16_t CarryIn) {
+  using namespace engine_detail;
+  const uint32_t Sum = static_cast<uint32_t>(Target) + Data + CarryIn;
+  const uint16_t Result = static_cast<uint16_t>(Sum);
+  const unsigned Flags = NZ16(Result) |
+                         ((Target ^ Result) & (Data ^ Result) & 0x8000 ? ccOverflow : 0) |
+                         (Sum >> 16 & ccCarry);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint16_t TEngine<Cpu>::Sub16(uint16_t Target, uint16_t Data, uint16_t BorrowIn) {
+  using namespace engine_detail;
+  const uint32_t Difference = static_cast<uint32_t>(Target) - Data - BorrowIn;
+  const uint16_t Result = static_cast<uint16_t>(Difference);
+  const unsigned Flags = NZ16(Result) |
+                         ((Target ^ Data) & (Target ^ Result) & 0x8000 ? ccOverflow : 0) |
+                         (Difference >> 16 & ccCarry);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Neg8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(-Data);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | NZ8(Result) | (Result == 0x80 ? ccOverflow : 0) |
+                              (Result != 0 ? ccCarry : 0));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Com8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(~Data);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | NZ8(Result) | ccCarry);
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Lsr8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Data >> 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~(NZ | ccCarry)) | NZ8(Result) | (Data & ccCarry));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Ror8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Carry() << 7 | Data >> 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~(NZ | ccCarry)) | NZ8(Result) | (Data & ccCarry));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Asr8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>((Data & 0x80) | Data >> 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~(NZ | ccCarry)) | NZ8(Result) | (Data & ccCarry));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Asl8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Data << 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | NZ8(Result) | ((Data ^ Result) & 0x80 ? ccOverflow : 0) |
+                              (Data >> 7));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Rol8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Data << 1 | Carry());
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | NZ8(Result) | ((Data ^ Data << 1) & 0x80 ? ccOverflow : 0) |
+                              (Data >> 7));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Dec8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Data - 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | NZ8(Result) | (Data == 0x80 ? ccOverflow : 0));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Inc8(uint8_t Data) {
+  using namespace engine_detail;
+  const uint8_t Result = static_cast<uint8_t>(Data + 1);
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | NZ8(Result) | (Data == 0x7F ? ccOverflow : 0));
+  return Result;
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE uint8_t TEngine<Cpu>::Clr8() {
+  using namespace engine_detail;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | ccZero);
+  return 0;
+}
+
+// The correction is computed from A and the flags before it; C is set by a carry out of
+// the correction and never cleared. V follows a rule of its own on each processor.
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::DecimalAdjust() {
+  using namespace engine_detail;
+  const uint8_t Before = R.A;
+  const unsigned Low = Before & 0x0F;
+  const unsigned High = Before >> 4;
+  const bool bCarryBefore = R.CC & ccCarry;
+  unsigned Correction = 0;
+  if (Low > 9 || (R.CC & ccHalfCarry)) Correction |= 0x06;
+  if (High > 9 || (High > 8 && Low > 9) || bCarryBefore) Correction |= 0x60;
+  const unsigned Sum = Before + Correction;
+  const uint8_t Result = static_cast<uint8_t>(Sum);
+  bool bOverflow;
+  if (bCarryBefore) bOverflow = Before <= 0x19 || Before >= (Is6309 ? 0x80 : 0x9A);
+  else bOverflow = Before >= 0x7A;
+  R.A = Result;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | NZ8(Result) | (bOverflow ? ccOverflow : 0) |
+                              (Sum > 0xFF ? ccCarry : 0));
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::Multiply() {
+  const uint16_t Product = static_cast<uint16_t>(R.A * R.B);
+  R.SetD(Product);
+  R.CC = static_cast<uint8_t>((R.CC & ~(ccZero | ccCarry)) | (Product == 0 ? ccZero : 0) |
+                              (Product & 0x80 ? ccCarry : 0));
+}
+
+template <TCPU_Type Cpu>
+QUOR_INLINE void TEngine<Cpu>::SignExtend() {
+  using namespace engine_detail;
+  R.A = R.B & 0x80 ? 0xFF : 0x00;
+  R.CC = static_cast<uint8_t>((R.CC & ~NZV) | (R.A & 0x80 ? ccNegative : 0) | (R.B == 0 ? ccZero : 0));
+}
+
+}  // namespace quor

@@ -1,0 +1,8 @@
+// The 6809 engine: its own translation unit, so the two engines compile in parallel.
+#include "emulator/engine/run.h"
+
+namespace quor {
+
+template TRunEnd TEngine<ct6809>::Execute(TMachine& Machine, int32_t Budget, int32_t PassCount);
+
+}  // namespace quor
