@@ -25,7 +25,7 @@ QUOR_INLINE uint16_t TEngine<Cpu>::IndexedAddress() {
   // The index register by value, so that the registers stay out of memory.
   const unsigned cRegister = Post >> 5 & 3;
   const uint16_t Base = cRegister == 0 ? R.X : cRegister == 1 ? R.Y : cRegister == 2 ? R.U : R.S;
-  auto SetBase = [this, cRegister](uint16_t Data) {
+  auto SetBase = [this, cRegister](uint16_t Data) QUOR_LAMBDA_INLINE {
     switch (cRegister) {
       case 0: R.X = Data; break;
       case 1: R.Y = Data; break;

@@ -21,8 +21,10 @@
 
 #if defined(__GNUC__)
 #define QUOR_INLINE [[gnu::always_inline]] inline
+#define QUOR_LAMBDA_INLINE __attribute__((always_inline))
 #else
 #define QUOR_INLINE inline
+#define QUOR_LAMBDA_INLINE
 #endif
 
 namespace quor {
