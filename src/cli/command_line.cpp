@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <charconv>
 #include <filesystem>
 
 namespace quor::cli {
@@ -51,6 +52,17 @@ std::string ProgramDirectory() {
   const auto Executable = std::filesystem::read_symlink("/proc/self/exe", Error);
   if (!Error) return Executable.parent_path().string();
   return std::filesystem::current_path(Error).string();
+}
+
+bool ParseHexNumber(std::string_view Text, uint32_t Limit, uint32_t& Value) {
+  if (Text.starts_with('$')) Text.remove_prefix(1);
+  else if (Text.starts_with("0x") || Text.starts_with("0X")) Text.remove_prefix(2);
+  if (Text.empty() || Text.size() > 8) return false;
+  uint32_t Parsed = 0;
+  const auto [End, Problem] = std::from_chars(Text.data(), Text.data() + Text.size(), Parsed, 16);
+  if (Problem != std::errc() || End != Text.data() + Text.size() || Parsed > Limit) return false;
+  Value = Parsed;
+  return true;
 }
 
 }  // namespace quor::cli

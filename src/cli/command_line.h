@@ -2,7 +2,9 @@
 // What the quor commands share: the assembler option flags, the processor choice, the
 // exit statuses and the program's own folder.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "assembler/assembler_settings.h"
 
@@ -32,6 +34,10 @@ struct TAssemblerFlags {
 // Registers the assembler's flags (--strict, --check-org ... --cpu, --max-seconds) on a
 // command.
 void AddAssemblerFlags(CLI::App& Command, TAssemblerFlags& Flags);
+
+// A hexadecimal number as the command line writes addresses: digits with or without a
+// leading "$" or "0x". False when the text is not one or the value is above Limit.
+bool ParseHexNumber(std::string_view Text, uint32_t Limit, uint32_t& Value);
 
 // The folder that holds the running program.
 std::string ProgramDirectory();

@@ -1,8 +1,9 @@
 #include "cpu_test_case.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
+
+#include "common/text.h"
 
 namespace quor::cli {
 
@@ -39,11 +40,7 @@ void ParseState(const nlohmann::json& Json, TCpuTestState& State) {
   }
 }
 
-std::string Hex(unsigned Value, int Digits) {
-  char Text[8];
-  std::snprintf(Text, sizeof Text, "$%0*X", Digits, Value);
-  return Text;
-}
+std::string Hex(unsigned Value, int Digits) { return "$" + HexText(Value, Digits); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "asm_command.h"
 #include "command_line.h"
 #include "cputest_command.h"
+#include "run_command.h"
 
 int main(int argc, char** argv) {
   using namespace quor::cli;
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   Program.require_subcommand(1);
   TAsmCommand Asm;
   AddAsmCommand(Program, Asm);
+  TRunCommand Run;
+  AddRunCommand(Program, Run);
   TCpuTestCommand CpuTest;
   AddCpuTestCommand(Program, CpuTest);
   try {
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     return esUsage;
   }
   if (Program.got_subcommand("asm")) return RunAsmCommand(Asm);
+  if (Program.got_subcommand("run")) return RunRunCommand(Run);
   if (Program.got_subcommand("cputest")) return RunCpuTestCommand(CpuTest);
   return esUsage;
 }

@@ -1,39 +1,14 @@
 // The quor program itself: what it prints, where, and its exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "quor_process.h"
 
 namespace {
 
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-TRun RunQuor(const std::string& Arguments) {
-  // One file per test, since tests may run side by side.
-  const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto ErrFile = std::filesystem::temp_directory_path() /
-                       (std::string("quor_cli_") + Info->name() + "_stderr.txt");
-  const std::string Command = std::string(QUOR_PROGRAM) + " " + Arguments + " 2>" + ErrFile.string();
-  TRun Run;
-  FILE* Pipe = popen(Command.c_str(), "r");
-  if (!Pipe) return Run;
-  std::array<char, 4096> Buffer;
-  while (size_t n = fread(Buffer.data(), 1, Buffer.size(), Pipe)) Run.Out.append(Buffer.data(), n);
-  const int Raw = pclose(Pipe);
-  Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-  if (FILE* Err = fopen(ErrFile.c_str(), "r")) {
-    while (size_t n = fread(Buffer.data(), 1, Buffer.size(), Err)) Run.Err.append(Buffer.data(), n);
-    fclose(Err);
-  }
-  return Run;
-}
+using quor::test::RunQuor;
+using quor::test::TRun;
 
 const std::string Data = QUOR_TEST_DATA;
 

@@ -1,23 +1,12 @@
 #include "emulator/machine.h"
 
-#include <cstdio>
-
+#include "common/text.h"
 #include "emulator/engine/engine.h"
 
 namespace quor {
 
 extern template TRunEnd TEngine<ct6809>::Execute(TMachine&, int32_t, int32_t);
 extern template TRunEnd TEngine<ct6309>::Execute(TMachine&, int32_t, int32_t);
-
-namespace {
-
-std::string Hex(unsigned Value, int Digits) {
-  char Text[8];
-  std::snprintf(Text, sizeof Text, "%0*X", Digits, Value);
-  return Text;
-}
-
-}  // namespace
 
 TMachine::TMachine(TMemoryImage& Memory, const TCPU_Type& CPU, TEmulatorHost& Host)
     : Memory(Memory), CPU(CPU), Host(Host) {}
@@ -63,13 +52,13 @@ uint16_t TMachine::PeekWord(uint16_t Address) {
 
 void TMachine::StopNotExecutable(uint16_t Address) {
   EmuHalt();
-  Host.EmulationMsg("Byte not executable at " + Hex(Address, 4));
+  Host.EmulationMsg("Byte not executable at " + HexText(Address, 4));
 }
 
 void TMachine::StopUnknownOpcode(uint16_t Address, int Prefix, uint8_t Opcode) {
   EmuHalt();
-  const std::string Prefixed = Prefix ? "$" + Hex(static_cast<unsigned>(Prefix), 2) : std::string();
-  Host.EmulationMsg("Unknown instruction " + Prefixed + Hex(Opcode, 2) + " at " + Hex(Address, 4));
+  const std::string Prefixed = Prefix ? "$" + HexText(static_cast<unsigned>(Prefix), 2) : std::string();
+  Host.EmulationMsg("Unknown instruction " + Prefixed + HexText(Opcode, 2) + " at " + HexText(Address, 4));
 }
 
 void TMachine::ReportBreakpoint() {

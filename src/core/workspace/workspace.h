@@ -5,6 +5,7 @@
 #include "assembler/assembler.h"
 #include "assembler/keyword_table.h"
 #include "emulator/cpu_type.h"
+#include "emulator/debug_output_files.h"
 #include "emulator/machine.h"
 #include "emulator/memory_image.h"
 #include "workspace/source_slots.h"
@@ -37,6 +38,7 @@ class TWorkspace {
   TCPU_Type CPU = ct6809;  // the processor selection (choosing it does not change the keywords)
   TAssembler Assembler;
   TMachine Machine;
+  TDebugOutputFiles DebugOutput;  // written by breakpoint programs
 };
 
 }  // namespace quor

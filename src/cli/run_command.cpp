@@ -1,0 +1,260 @@
+#include "run_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "common/file_io.h"
+#include "disassembler/instruction_decoder.h"
+#include "emulator/profile_report.h"
+#include "stdin_pump.h"
+#include "workspace/assembly_start.h"
+#include "workspace/headless_hosts.h"
+#include "workspace/workspace.h"
+
+namespace quor::cli {
+
+namespace {
+
+// The machine's console on standard output: CR LF (and a lone LF) become a newline.
+class TConsoleOutput {
+ public:
+  void Put(uint8_t Ch) {
+    if (bPendingReturn) {
+      bPendingReturn = false;
+      if (Ch == '\n') {
+        Emit('\n');
+        return;
+      }
+      Emit('\r');
+    }
+    if (Ch == '\r') bPendingReturn = true;
+    else Emit(static_cast<char>(Ch));
+  }
+  // Ends a partly written line, so that what follows starts a line of its own.
+  void EndLine() {
+    if (bPendingReturn) {
+      bPendingReturn = false;
+      Emit('\n');
+    }
+    if (!bAtLineStart) Emit('\n');
+  }
+
+ private:
+  void Emit(char Ch) {
+    std::cout.put(Ch);
+    bAtLineStart = Ch == '\n';
+  }
+  bool bPendingReturn = false;
+  bool bAtLineStart = true;
+};
+
+struct TLoad {
+  std::string File;
+  uint32_t Address = 0;
+  std::string Bytes;
+};
+
+bool Problem(std::string_view Subject, std::string_view What) {
+  std::cerr << "quor: " << Subject << ": " << What << '\n';
+  return false;
+}
+
+// FILE@ADDR: the file is read now; its bytes must fit below $10000.
+bool ParseLoad(const std::string& Text, TLoad& Load) {
+  const size_t At = Text.rfind('@');
+  if (At == std::string::npos || At == 0) return Problem("--load " + Text, "expected FILE@ADDR");
+  Load.File = Text.substr(0, At);
+  if (!ParseHexNumber(std::string_view(Text).substr(At + 1), 0xFFFF, Load.Address)) {
+    return Problem("--load " + Text, "the address must be hexadecimal, $0000-$FFFF");
+  }
+  std::string Error;
+  if (!ReadWholeFile(Load.File, Load.Bytes, Error)) return Problem(Load.File, Error);
+  if (Load.Address + Load.Bytes.size() > 0x10000) {
+    return Problem(Load.File, std::to_string(Load.Bytes.size()) + " bytes do not fit at $" +
+                                  std::string(std::string_view(Text).substr(At + 1)));
+  }
+  return true;
+}
+
+// ADDR[:TAB]: a plain breakpoint, or one that runs breakpoint program TAB (1-9).
+bool ParseBreakpoint(const std::string& Text, uint16_t& Address, uint8_t& Kind) {
+  const size_t Colon = Text.find(':');
+  uint32_t Value = 0;
+  if (!ParseHexNumber(std::string_view(Text).substr(0, Colon), 0xFFFF, Value)) {
+    return Problem("--bp " + Text, "the address must be hexadecimal, $0000-$FFFF");
+  }
+  Address = static_cast<uint16_t>(Value);
+  Kind = 0x0F;
+  if (Colon != std::string::npos) {
+    const std::string Tab = Text.substr(Colon + 1);
+    if (Tab.size() != 1 || Tab[0] < '1' || Tab[0] > '9') return Problem("--bp " + Text, "the tab must be 1-9");
+    Kind = static_cast<uint8_t>(Tab[0] - '0');
+  }
+  return true;
+}
+
+uint8_t ReadImageCell(const void* Context, uint32_t Position) {
+  return static_cast<const uint8_t*>(Context)[TMemoryImage::CellIndex(Position)];
+}
+
+// The trace line of the instruction at PC: address, bytes, decoded text, registers.
+std::string TraceLine(const TWorkspace& Workspace) {
+  const TRegisters& R = Workspace.Machine.Registers;
+  TDecoderSetup Setup;
+  Setup.Bytes = {Workspace.Memory.Value.data(), ReadImageCell};
+  Setup.CPU = Workspace.CPU;
+  Setup.DirectPage = static_cast<uint16_t>(R.DP << 8);
+  const TDecodedInstruction Decoded = DecodeInstruction(R.PC, Setup);
+  std::string Bytes;
+  for (uint32_t Position = R.PC; Position < Decoded.Next; ++Position) {
+    char Hex[4];
+    std::snprintf(Hex, sizeof Hex, "%02X ", ReadImageCell(Workspace.Memory.Value.data(), Position));
+    Bytes += Hex;
+  }
+  char Text[200];
+  std::snprintf(Text, sizeof Text, "%04X  %-16s%-24s", R.PC, Bytes.c_str(), Decoded.Text.c_str());
+  return Text + FormatRegisters(R, Workspace.CPU);
+}
+
+bool AnyProfiled(const TMemoryImage& Memory) {
+  for (uint32_t Address = 0; Address < 0x10000; ++Address) {
+    if (Memory.Flags[Address] & mfProfile) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void AddRunCommand(CLI::App& Program, TRunCommand& Command) {
+  Command.App = Program.add_subcommand("run", "assemble a source (or load binaries) and emulate it headless");
+  AddAssemblerFlags(*Command.App, Command.Flags);
+  Command.App->add_option("--cycles", Command.Cycles, "stop after N emulated cycles (decimal; default: no limit)");
+  Command.App->add_flag("--trap", Command.bTrap, "stop at a byte that is not code (\"Trap on error\")");
+  Command.App->add_flag("--regs", Command.bRegisters, "print the registers when the run stops");
+  Command.App->add_flag("--trace", Command.bTrace, "print each instruction with the registers before it");
+  Command.App->add_option("--profile", Command.ProfileFile,
+                          "write the profile CSV to FILE (every address is profiled when the source marks none)");
+  Command.App->add_option("--image", Command.ImageFile, "write memory $0000-$FFFF to FILE when the run stops");
+  Command.App->add_option("--load", Command.Loads, "load the bytes of FILE at hexadecimal ADDR (FILE@ADDR)")
+      ->allow_extra_args(false);
+  Command.App->add_option("--pc", Command.StartAddress, "start at hexadecimal ADDR");
+  Command.App->add_option("--bp", Command.Breakpoints,
+                          "a breakpoint at hexadecimal ADDR, or one that runs breakpoint program TAB (ADDR[:TAB])")
+      ->allow_extra_args(false);
+  Command.App->add_flag("-q,--quiet", Command.bQuiet, "print the assembly report only when the assembly fails");
+  Command.App->add_option("SOURCE", Command.Source, "the main source");
+}
+
+int RunRunCommand(const TRunCommand& Command) {
+  if (Command.Source.empty() && Command.Loads.empty()) {
+    std::cerr << "quor: run: give a SOURCE or --load FILE@ADDR\n";
+    return esUsage;
+  }
+  std::vector<TLoad> Loads(Command.Loads.size());
+  for (size_t i = 0; i < Loads.size(); ++i) {
+    if (!ParseLoad(Command.Loads[i], Loads[i])) return esUsage;
+  }
+  uint32_t StartAddress = 0;
+  if (!Command.StartAddress.empty() && !ParseHexNumber(Command.StartAddress, 0xFFFF, StartAddress)) {
+    Problem("--pc " + Command.StartAddress, "the address must be hexadecimal, $0000-$FFFF");
+    return esUsage;
+  }
+  std::vector<std::pair<uint16_t, uint8_t>> Breakpoints(Command.Breakpoints.size());
+  for (size_t i = 0; i < Breakpoints.size(); ++i) {
+    if (!ParseBreakpoint(Command.Breakpoints[i], Breakpoints[i].first, Breakpoints[i].second)) return esUsage;
+  }
+
+  THeadlessHosts Hosts;
+  if (!Command.bQuiet) Hosts.Report.OnLine = [](std::string_view Line) { std::cout << Line << '\n'; };
+  if (Command.Flags.MaxSeconds > 0) Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(Command.Flags.MaxSeconds));
+  auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+  TMachine& Machine = Workspace->Machine;
+  TMemoryImage& Memory = Workspace->Memory;
+  Workspace->Assembler.Settings = Command.Flags.Settings();
+  Workspace->CPU = Command.Flags.Cpu == "6309" ? ct6309 : ct6809;
+
+  if (!Command.Source.empty()) {
+    Workspace->Sources.SetMainFile(Command.Source);
+    std::string Error;
+    if (!Workspace->Sources.LoadSlot(0, Error)) {
+      Problem(Command.Source, Error);
+      return esUsage;
+    }
+    if (Workspace->AssembleProject() == TAssemblyOutcome::aoFailed) {
+      if (Command.bQuiet) {
+        for (const std::string& Line : Hosts.Report.Lines) std::cout << Line << '\n';
+      }
+      return esFailed;
+    }
+  }
+  bool bVectorLoaded = false;
+  for (const TLoad& Load : Loads) {
+    for (size_t i = 0; i < Load.Bytes.size(); ++i) Memory.Value[Load.Address + i] = static_cast<uint8_t>(Load.Bytes[i]);
+    bVectorLoaded |= Load.Address <= 0xFFFE && Load.Address + Load.Bytes.size() >= 0x10000;
+  }
+  Machine.EmuResetCPU();
+  if (!Command.Source.empty()) ApplyAssemblyStart(Workspace->Assembler, Machine.Registers);
+  else if (!bVectorLoaded) Machine.Registers.PC = static_cast<uint16_t>(Loads.front().Address);
+  if (!Command.StartAddress.empty()) Machine.Registers.PC = static_cast<uint16_t>(StartAddress);
+  for (const auto& [Address, Kind] : Breakpoints) {
+    Memory.Marks[Address] = static_cast<uint8_t>((Memory.Marks[Address] & 0xF0) | Kind);
+  }
+  if (!Command.ProfileFile.empty() && !AnyProfiled(Memory)) {
+    for (uint32_t Address = 0; Address < 0x10000; ++Address) Memory.Flags[Address] |= mfProfile;
+  }
+  Machine.Settings.bTrapOnError = Command.bTrap;
+
+  TConsoleOutput Output;
+  Hosts.Emulator.OnConsole = [&Output](uint8_t Ch) { Output.Put(Ch); };
+  Hosts.Emulator.OnMessage = [&Output](const std::string& Text) {
+    Output.EndLine();
+    std::cout << Text << '\n';
+  };
+  Hosts.Emulator.PlaceText = [&Workspace](uint16_t Address) { return Workspace->SourcePlaceText(Address); };
+  TStdinPump Input;
+
+  // Slices keep the key queue fed while the program runs.
+  constexpr int32_t Slice = 1 << 20;
+  const uint64_t Start = Machine.TotalCycles;
+  TRunEnd End = TRunEnd::reBudget;
+  Machine.EmuBeginRun();
+  for (;;) {
+    int64_t Budget = Command.bTrace ? 1 : Slice;
+    if (Command.Cycles > 0) {
+      const uint64_t Used = Machine.TotalCycles - Start;
+      if (Used >= Command.Cycles) break;
+      Budget = std::min<int64_t>(Budget, static_cast<int64_t>(Command.Cycles - Used));
+    }
+    Input.Drain(Machine.Queue(Workspace->CPU));
+    if (Command.bTrace) {
+      Output.EndLine();
+      std::cout << TraceLine(*Workspace) << '\n';
+    }
+    End = Machine.EmuExecute(static_cast<int32_t>(Budget), 0);
+    if (End != TRunEnd::reBudget) break;
+  }
+  Output.EndLine();
+  if (Command.bRegisters) std::cout << FormatRegisters(Machine.Registers, Workspace->CPU) << '\n';
+  std::cout.flush();
+
+  if (!Command.ImageFile.empty()) {
+    std::string Error;
+    const std::string_view Image(reinterpret_cast<const char*>(Memory.Value.data()), 0x10000);
+    if (!WriteFileAtomically(Command.ImageFile, Image, Error)) {
+      Problem(Command.ImageFile, Error);
+      return esUsage;
+    }
+  }
+  if (!Command.ProfileFile.empty()) {
+    std::string Error;
+    const auto Lines = BuildProfileReport(Memory, Workspace->CPU, Machine.Registers.DP);
+    if (!ExportProfileData(Lines, Command.ProfileFile, Error)) {
+      Problem(Command.ProfileFile, Error);
+      return esUsage;
+    }
+  }
+  return End == TRunEnd::reNotExecutable || End == TRunEnd::reUnknownOpcode ? esFailed : esSuccess;
+}
+
+}  // namespace quor::cli
