@@ -1,7 +1,8 @@
 // Emulation speed on the benchmark program: emulated cycles per second over 1,000,000,000
 // cycles with every bookkeeping step on (read/written flags, stamps, every address
 // profiled, breakpoint-mark and trap checks), the same without profiling, and the time of
-// one "Fast" tick at full speed.
+// one "Fast" tick at full speed. Each long run is checked against the program's known
+// results; the profiled one counts instructions, which must come to the known number.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,6 +32,7 @@ std::unique_ptr<TWorkspace> LoadBenchmark(THeadlessHosts& Hosts, bool bProfile) 
     for (uint32_t a = 0; a < 0x10000; ++a) Memory.Flags[a] |= mfProfile;
   }
   Workspace->Machine.Settings.bTrapOnError = true;
+  Workspace->Machine.Settings.bTStates = false;  // profile instructions, to check their count
   Workspace->Machine.EmuResetCPU();
   return Workspace;
 }
@@ -56,6 +58,13 @@ void RunBillionCycles(benchmark::State& State, bool bProfile) {
     if (Word(Workspace->Memory, 0x0002) != 353 || Word(Workspace->Memory, 0x0004) != 0x9ECC ||
         Word(Workspace->Memory, 0x0006) != 1899) {
       State.SkipWithError("the benchmark program's results are wrong");
+      return;
+    }
+    // The run ends after the instruction that crosses the budget; the known count is of the
+    // instructions completed within it.
+    const int64_t Completed = Machine.ProfileTotal - (Machine.TotalCycles > uint64_t{Budget} ? 1 : 0);
+    if (bProfile && Completed != 203'890'669) {
+      State.SkipWithError("wrong number of instructions in 1,000,000,000 cycles");
       return;
     }
     State.ResumeTiming();

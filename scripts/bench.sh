@@ -14,3 +14,8 @@ echo "Whole runs of quor asm on the 100,000-line synthetic source (seconds):"
 for run in 1 2 3 4 5; do
   /usr/bin/time -f "%e" build/release/src/cli/quor asm "$source" > /dev/null
 done
+
+echo "Emulation of the benchmark program (1,000,000,000 cycles; a \"Fast\" tick):"
+build/release/bench/emulator_bench
+echo "Line decoder:"
+build/release/bench/decoder_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
