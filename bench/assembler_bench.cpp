@@ -2,32 +2,13 @@
 // allocations of keyword and symbol look-ups (which must be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "allocation_counter.h"
 #include "synthetic_source.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t Size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* Block = std::malloc(Size ? Size : 1)) return Block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size) { return operator new(Size); }
-void operator delete(void* Block) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete[](void* Block) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { std::free(Block); }
 
 namespace quor::bench {
 namespace {
@@ -80,12 +61,12 @@ void BM_KeywordLookup(benchmark::State& State) {
   const std::vector<std::string> Words = {"LDA", "lda", "Label1", "QUORPRINT", "x", "loop_counter",
                                           "EQU", "NotAKeywordAtAll", "DEFL", "a"};
   long Lookups = 0;
-  const long Before = Allocations.load();
+  const long Before = AllocationCount();
   for (auto _ : State) {
     for (const std::string& Word : Words) benchmark::DoNotOptimize(Keywords.LookupToken(Word));
     Lookups += static_cast<long>(Words.size());
   }
-  State.counters["allocations_per_lookup"] = double(Allocations.load() - Before) / double(Lookups);
+  State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KeywordLookup);
@@ -98,7 +79,7 @@ void BM_SymbolLookup(benchmark::State& State) {
   Symbols.DeclareLabel("proc.", "local", 1, 1, 0);
   long Lookups = 0;
   size_t c = 0;
-  const long Before = Allocations.load();
+  const long Before = AllocationCount();
   for (auto _ : State) {
     benchmark::DoNotOptimize(Symbols.FindSymbol(Names[c], true));
     benchmark::DoNotOptimize(Symbols.FindSymbol("proc.", "local", true));
@@ -106,7 +87,7 @@ void BM_SymbolLookup(benchmark::State& State) {
     c = (c + 7919) % Names.size();
     Lookups += 3;
   }
-  State.counters["allocations_per_lookup"] = double(Allocations.load() - Before) / double(Lookups);
+  State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SymbolLookup);

@@ -2,32 +2,13 @@
 // the heap allocations per line (only the returned text of a long line may allocate).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "allocation_counter.h"
 #include "common/mt19937.h"
 #include "disassembler/line_decoder.h"
 #include "emulator/memory_image.h"
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t Size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* Block = std::malloc(Size ? Size : 1)) return Block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t Size) { return operator new(Size); }
-void operator delete(void* Block) noexcept { std::free(Block); }
-void operator delete(void* Block, std::size_t) noexcept { std::free(Block); }
-void operator delete[](void* Block) noexcept { std::free(Block); }
-void operator delete[](void* Block, std::size_t) noexcept { std::free(Block); }
 
 namespace quor::bench {
 namespace {
@@ -46,7 +27,7 @@ void BM_DisassembleLine(benchmark::State& State) {
   const std::unique_ptr<TMemoryImage> Memory = RandomImage();
   uint16_t Address = 0;
   long Lines = 0;
-  const long Before = Allocations.load();
+  const long Before = AllocationCount();
   for (auto _ : State) {
     std::string Line = DisassembleLine(*Memory, Address, CPU, 0x12, nullptr);
     benchmark::DoNotOptimize(Line.data());
@@ -55,7 +36,7 @@ void BM_DisassembleLine(benchmark::State& State) {
   }
   State.SetLabel(CPU == ct6309 ? "6309" : "6809");
   State.counters["lines_per_s"] = benchmark::Counter(double(Lines), benchmark::Counter::kIsRate);
-  State.counters["allocations_per_line"] = double(Allocations.load() - Before) / double(Lines);
+  State.counters["allocations_per_line"] = double(AllocationCount() - Before) / double(Lines);
 }
 BENCHMARK(BM_DisassembleLine)->Arg(ct6809)->Arg(ct6309)->MinTime(1.0);
 

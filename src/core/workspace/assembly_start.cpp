@@ -12,28 +12,26 @@ enum TPresetSlot { psPC, psS, psU, psA, psB, psD, psCC, psX, psY, psDP, psMD, ps
 void ApplyAssemblyStart(const TAssembler& Assembler, TRegisters& R) {
   if (Assembler.bEndAddressSet) R.PC = static_cast<uint16_t>(Assembler.EndAddress);
   const auto& P = Assembler.RegisterPresets;
-  auto Word = [&](TPresetSlot Slot, uint16_t& Register) {
-    if (P[Slot].bPresent) Register = static_cast<uint16_t>(P[Slot].Value);
-  };
-  auto Byte = [&](TPresetSlot Slot, uint8_t& Register) {
-    if (P[Slot].bPresent) Register = static_cast<uint8_t>(P[Slot].Value);
+  // A present preset sets the register to the low 8 or 16 bits of its value.
+  auto Set = [&P]<typename TRegister>(TPresetSlot Slot, TRegister& Register) {
+    if (P[Slot].bPresent) Register = static_cast<TRegister>(P[Slot].Value);
   };
   // In this order, so that a later entry overrides an earlier one (A after D, W after E).
-  Word(psPC, R.PC);
-  Word(psS, R.S);
-  Word(psU, R.U);
-  Word(psX, R.X);
-  Word(psY, R.Y);
+  Set(psPC, R.PC);
+  Set(psS, R.S);
+  Set(psU, R.U);
+  Set(psX, R.X);
+  Set(psY, R.Y);
   if (P[psD].bPresent) R.SetD(static_cast<uint16_t>(P[psD].Value));
-  Byte(psCC, R.CC);
-  Byte(psA, R.A);
-  Byte(psB, R.B);
-  Byte(psDP, R.DP);
-  Byte(psMD, R.MD);
-  Byte(psE, R.E);
-  Byte(psF, R.F);
+  Set(psCC, R.CC);
+  Set(psA, R.A);
+  Set(psB, R.B);
+  Set(psDP, R.DP);
+  Set(psMD, R.MD);
+  Set(psE, R.E);
+  Set(psF, R.F);
   if (P[psW].bPresent) R.SetW(static_cast<uint16_t>(P[psW].Value));
-  Word(psV, R.V);
+  Set(psV, R.V);
 }
 
 }  // namespace quor

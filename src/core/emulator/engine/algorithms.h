@@ -18,6 +18,45 @@ constexpr uint8_t NZ16(uint16_t Result) {
   return static_cast<uint8_t>((Result & 0x8000 ? ccNegative : 0) | (Result == 0 ? ccZero : 0));
 }
 
+enum TAluOperation {
+  aluAdd,
+  aluAddWithCarry,
+  aluSubtract,
+  aluSubtractWithCarry,
+  aluAnd,
+  aluOr,
+  aluEor,
+  aluCompare,
+};
+
+// The result of an operation on Width-bit operands, with its N and Z bits and, for the
+// arithmetic ones, V (two's-complement overflow) and C (the carry or borrow out of Width).
+template <int Operation, unsigned Width>
+constexpr uint32_t Arithmetic(uint32_t Target, uint32_t Source, uint32_t CarryIn, uint8_t& Flags) {
+  constexpr uint32_t Mask = (1u << Width) - 1;
+  constexpr uint32_t Sign = 1u << (Width - 1);
+  uint32_t Result = 0;
+  bool bArithmetic = true;
+  bool bAdd = false;
+  switch (Operation) {
+    case aluAdd: Result = Target + Source; bAdd = true; break;
+    case aluAddWithCarry: Result = Target + Source + CarryIn; bAdd = true; break;
+    case aluSubtract:
+    case aluCompare: Result = Target - Source; break;
+    case aluSubtractWithCarry: Result = Target - Source - CarryIn; break;
+    case aluAnd: Result = Target & Source; bArithmetic = false; break;
+    case aluOr: Result = Target | Source; bArithmetic = false; break;
+    default: Result = Target ^ Source; bArithmetic = false; break;
+  }
+  const uint32_t Value = Result & Mask;
+  Flags = static_cast<uint8_t>((Value & Sign ? ccNegative : 0) | (Value == 0 ? ccZero : 0));
+  if (bArithmetic) {
+    const uint32_t Overflow = bAdd ? ~(Target ^ Source) & (Target ^ Value) : (Target ^ Source) & (Target ^ Value);
+    Flags |= static_cast<uint8_t>((Overflow & Sign ? ccOverflow : 0) | (Result >> Width & ccCarry));
+  }
+  return Value;
+}
+
 }  // namespace engine_detail
 
 template <TCPU_Type Cpu>
@@ -67,25 +106,22 @@ QUOR_INLINE uint8_t TEngine<Cpu>::Eor8(uint8_t Target, uint8_t Data) {
   return Load8(Target ^ Data);
 }
 
+// ADD and ADC also set H from the carry out of the low nibble.
 template <TCPU_Type Cpu>
 QUOR_INLINE uint8_t TEngine<Cpu>::Add8(uint8_t Target, uint8_t Data, uint8_t CarryIn) {
   using namespace engine_detail;
-  const unsigned Sum = Target + Data + CarryIn;
-  const uint8_t Result = static_cast<uint8_t>(Sum);
-  const unsigned Flags = NZ8(Result) | ((Target ^ Data ^ Sum) & 0x10 ? ccHalfCarry : 0) |
-                         ((Target ^ Result) & (Data ^ Result) & 0x80 ? ccOverflow : 0) |
-                         (Sum >> 8 & ccCarry);
-  R.CC = static_cast<uint8_t>((R.CC & ~(NZVC | ccHalfCarry)) | Flags);
+  uint8_t Flags;
+  const auto Result = static_cast<uint8_t>(Arithmetic<aluAddWithCarry, 8>(Target, Data, CarryIn, Flags));
+  const uint8_t Half = (Target ^ Data ^ Result) & 0x10 ? ccHalfCarry : 0;
+  R.CC = static_cast<uint8_t>((R.CC & ~(NZVC | ccHalfCarry)) | Flags | Half);
   return Result;
 }
 
 template <TCPU_Type Cpu>
 QUOR_INLINE uint8_t TEngine<Cpu>::Sub8(uint8_t Target, uint8_t Data, uint8_t BorrowIn) {
   using namespace engine_detail;
-  const unsigned Difference = static_cast<unsigned>(Target) - Data - BorrowIn;
-  const uint8_t Result = static_cast<uint8_t>(Difference);
-  const unsigned Flags = NZ8(Result) | ((Target ^ Data) & (Target ^ Result) & 0x80 ? ccOverflow : 0) |
-                         (Difference >> 8 & ccCarry);
+  uint8_t Flags;
+  const auto Result = static_cast<uint8_t>(Arithmetic<aluSubtractWithCarry, 8>(Target, Data, BorrowIn, Flags));
   R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
   return Result;
 }
@@ -93,11 +129,8 @@ QUOR_INLINE uint8_t TEngine<Cpu>::Sub8(uint8_t Target, uint8_t Data, uint8_t Bor
 template <TCPU_Type Cpu>
 QUOR_INLINE uint16_t TEngine<Cpu>::Add16(uint16_t Target, uint16_t Data, uint16_t CarryIn) {
   using namespace engine_detail;
-  const uint32_t Sum = static_cast<uint32_t>(Target) + Data + CarryIn;
-  const uint16_t Result = static_cast<uint16_t>(Sum);
-  const unsigned Flags = NZ16(Result) |
-                         ((Target ^ Result) & (Data ^ Result) & 0x8000 ? ccOverflow : 0) |
-                         (Sum >> 16 & ccCarry);
+  uint8_t Flags;
+  const auto Result = static_cast<uint16_t>(Arithmetic<aluAddWithCarry, 16>(Target, Data, CarryIn, Flags));
   R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
   return Result;
 }
@@ -105,11 +138,8 @@ QUOR_INLINE uint16_t TEngine<Cpu>::Add16(uint16_t Target, uint16_t Data, uint16_
 template <TCPU_Type Cpu>
 QUOR_INLINE uint16_t TEngine<Cpu>::Sub16(uint16_t Target, uint16_t Data, uint16_t BorrowIn) {
   using namespace engine_detail;
-  const uint32_t Difference = static_cast<uint32_t>(Target) - Data - BorrowIn;
-  const uint16_t Result = static_cast<uint16_t>(Difference);
-  const unsigned Flags = NZ16(Result) |
-                         ((Target ^ Data) & (Target ^ Result) & 0x8000 ? ccOverflow : 0) |
-                         (Difference >> 16 & ccCarry);
+  uint8_t Flags;
+  const auto Result = static_cast<uint16_t>(Arithmetic<aluSubtractWithCarry, 16>(Target, Data, BorrowIn, Flags));
   R.CC = static_cast<uint8_t>((R.CC & ~NZVC) | Flags);
   return Result;
 }

@@ -202,9 +202,9 @@ QUOR_INLINE void TEngine<Cpu>::MemoryImmediate() {
   const uint16_t Effective = Address<Mode>();
   const uint8_t Data = Read(Effective);
   Idle(Mode == isa::mExtended ? 2 : 1);
-  const uint8_t Result = Operation == irOr ? (Data | Mask) : Operation == irEor ? (Data ^ Mask) : (Data & Mask);
+  const uint8_t Result = Operation == aluOr ? (Data | Mask) : Operation == aluEor ? (Data ^ Mask) : (Data & Mask);
   Load8(Result);
-  if (Operation != irCompare) Write(Effective, Result);
+  if (Operation != aluCompare) Write(Effective, Result);
 }
 
 template <TCPU_Type Cpu>
@@ -251,29 +251,29 @@ QUOR_INLINE bool TEngine<Cpu>::ExecutePage0(uint8_t Opcode) {
 
     // Read-modify-write on memory. The 6809 decodes the opcodes beside NEG, COM, LSR and
     // DEC that the 6309 gives to its memory-immediate instructions as those instructions.
-    QUOR_MODE_CASE(Page0, tOIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, irOr>(); return true; }
+    QUOR_MODE_CASE(Page0, tOIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, aluOr>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Neg8>())
-    QUOR_MODE_CASE(Page0, tOIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, irOr>(); return true; }
+    QUOR_MODE_CASE(Page0, tOIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, aluOr>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Neg8>())
-    QUOR_MODE_CASE(Page0, tOIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, irOr>(); return true; }
+    QUOR_MODE_CASE(Page0, tOIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, aluOr>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Neg8>())
-    QUOR_MODE_CASE(Page0, tAIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, irAnd>(); return true; }
+    QUOR_MODE_CASE(Page0, tAIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, aluAnd>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::ComOrNeg8>())
-    QUOR_MODE_CASE(Page0, tAIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, irAnd>(); return true; }
+    QUOR_MODE_CASE(Page0, tAIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, aluAnd>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Com8>())
-    QUOR_MODE_CASE(Page0, tAIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, irAnd>(); return true; }
+    QUOR_MODE_CASE(Page0, tAIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, aluAnd>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Com8>())
-    QUOR_MODE_CASE(Page0, tEIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, irEor>(); return true; }
+    QUOR_MODE_CASE(Page0, tEIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, aluEor>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Lsr8>())
-    QUOR_MODE_CASE(Page0, tEIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, irEor>(); return true; }
+    QUOR_MODE_CASE(Page0, tEIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, aluEor>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Lsr8>())
-    QUOR_MODE_CASE(Page0, tEIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, irEor>(); return true; }
+    QUOR_MODE_CASE(Page0, tEIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, aluEor>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Lsr8>())
-    QUOR_MODE_CASE(Page0, tTIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, irCompare>(); return true; }
+    QUOR_MODE_CASE(Page0, tTIM, mDirect, if constexpr (Is6309) { MemoryImmediate<Mode, aluCompare>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Dec8>())
-    QUOR_MODE_CASE(Page0, tTIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, irCompare>(); return true; }
+    QUOR_MODE_CASE(Page0, tTIM, mIndexed, if constexpr (Is6309) { MemoryImmediate<Mode, aluCompare>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Dec8>())
-    QUOR_MODE_CASE(Page0, tTIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, irCompare>(); return true; }
+    QUOR_MODE_CASE(Page0, tTIM, mExtended, if constexpr (Is6309) { MemoryImmediate<Mode, aluCompare>(); return true; }
                    ReadModifyWrite<Mode, &TEngine::Dec8>())
     QUOR_MEMORY_MODES(Page0, tNEG, ReadModifyWrite<Mode, &TEngine::Neg8>())
     QUOR_MEMORY_MODES(Page0, tCOM, ReadModifyWrite<Mode, &TEngine::Com8>())
@@ -434,14 +434,14 @@ QUOR_INLINE bool TEngine<Cpu>::ExecutePage2() {
   }
   if constexpr (Is6309) {
     switch (Opcode) {
-      QUOR_CASE(Page2, tADDR): InterRegister<irAdd>(); return true;
-      QUOR_CASE(Page2, tADCR): InterRegister<irAddWithCarry>(); return true;
-      QUOR_CASE(Page2, tSUBR): InterRegister<irSubtract>(); return true;
-      QUOR_CASE(Page2, tSBCR): InterRegister<irSubtractWithCarry>(); return true;
-      QUOR_CASE(Page2, tANDR): InterRegister<irAnd>(); return true;
-      QUOR_CASE(Page2, tORR): InterRegister<irOr>(); return true;
-      QUOR_CASE(Page2, tEORR): InterRegister<irEor>(); return true;
-      QUOR_CASE(Page2, tCMPR): InterRegister<irCompare>(); return true;
+      QUOR_CASE(Page2, tADDR): InterRegister<aluAdd>(); return true;
+      QUOR_CASE(Page2, tADCR): InterRegister<aluAddWithCarry>(); return true;
+      QUOR_CASE(Page2, tSUBR): InterRegister<aluSubtract>(); return true;
+      QUOR_CASE(Page2, tSBCR): InterRegister<aluSubtractWithCarry>(); return true;
+      QUOR_CASE(Page2, tANDR): InterRegister<aluAnd>(); return true;
+      QUOR_CASE(Page2, tORR): InterRegister<aluOr>(); return true;
+      QUOR_CASE(Page2, tEORR): InterRegister<aluEor>(); return true;
+      QUOR_CASE(Page2, tCMPR): InterRegister<aluCompare>(); return true;
       QUOR_ALL_MODES(Page2, tLDW, R.SetW(Load16(Operand16<Mode>())))
       QUOR_MODE_CASE(Page2, tSTW, mExtended, const uint16_t Effective = Address<Mode>();
                      WriteWord(Effective, Load16(R.W())))

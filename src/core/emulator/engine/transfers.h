@@ -146,39 +146,6 @@ QUOR_INLINE void TEngine<Cpu>::SetRegister8(uint8_t Code, uint8_t Data) {
   }
 }
 
-namespace engine_detail {
-
-enum TInterRegisterOperation { irAdd, irAddWithCarry, irSubtract, irSubtractWithCarry, irAnd, irOr, irEor, irCompare };
-
-// The result and the N, Z, V and C bits of an operation on Width-bit operands.
-template <int Operation, unsigned Width>
-constexpr uint32_t InterRegisterResult(uint32_t Target, uint32_t Source, uint32_t CarryIn, uint8_t& Flags) {
-  constexpr uint32_t Mask = (1u << Width) - 1;
-  constexpr uint32_t Sign = 1u << (Width - 1);
-  uint32_t Result = 0;
-  bool bArithmetic = true;
-  bool bAdd = false;
-  switch (Operation) {
-    case irAdd: Result = Target + Source; bAdd = true; break;
-    case irAddWithCarry: Result = Target + Source + CarryIn; bAdd = true; break;
-    case irSubtract:
-    case irCompare: Result = Target - Source; break;
-    case irSubtractWithCarry: Result = Target - Source - CarryIn; break;
-    case irAnd: Result = Target & Source; bArithmetic = false; break;
-    case irOr: Result = Target | Source; bArithmetic = false; break;
-    default: Result = Target ^ Source; bArithmetic = false; break;
-  }
-  const uint32_t Value = Result & Mask;
-  Flags = static_cast<uint8_t>((Value & Sign ? ccNegative : 0) | (Value == 0 ? ccZero : 0));
-  if (bArithmetic) {
-    const uint32_t Overflow = bAdd ? ~(Target ^ Source) & (Target ^ Value) : (Target ^ Source) & (Target ^ Value);
-    Flags |= static_cast<uint8_t>((Overflow & Sign ? ccOverflow : 0) | (Result >> Width & ccCarry));
-  }
-  return Value;
-}
-
-}  // namespace engine_detail
-
 // ADDR, ADCR, SUBR, SBCR, ANDR, ORR, EORR and CMPR: 16 bits when the destination is a
 // 16-bit register, else 8 bits. The logic operations leave C alone.
 template <TCPU_Type Cpu>
@@ -189,16 +156,16 @@ QUOR_INLINE void TEngine<Cpu>::InterRegister() {
   Idle(2);
   const uint8_t Source = Post >> 4;
   const uint8_t Target = Post & 0x0F;
-  constexpr bool bLogic = Operation == irAnd || Operation == irOr || Operation == irEor;
+  constexpr bool bLogic = Operation == aluAnd || Operation == aluOr || Operation == aluEor;
   constexpr uint8_t Changed = bLogic ? NZV : NZVC;
   uint8_t Flags = 0;
   if (Target < 8) {
-    const uint32_t Result = InterRegisterResult<Operation, 16>(ReadPair(Target, false), InterRegisterSource16(Source),
-                                                              Carry(), Flags);
-    if (Operation != irCompare) WritePair(Target, static_cast<uint16_t>(Result));
+    const uint32_t Result =
+        Arithmetic<Operation, 16>(ReadPair(Target, false), InterRegisterSource16(Source), Carry(), Flags);
+    if (Operation != aluCompare) WritePair(Target, static_cast<uint16_t>(Result));
   } else {
-    const uint32_t Result = InterRegisterResult<Operation, 8>(Register8(Target), Register8(Source), Carry(), Flags);
-    if (Operation != irCompare) SetRegister8(Target, static_cast<uint8_t>(Result));
+    const uint32_t Result = Arithmetic<Operation, 8>(Register8(Target), Register8(Source), Carry(), Flags);
+    if (Operation != aluCompare) SetRegister8(Target, static_cast<uint8_t>(Result));
   }
   R.CC = static_cast<uint8_t>((R.CC & ~Changed) | Flags);
 }
