@@ -1,5 +1,7 @@
 #include "workspace/workspace.h"
 
+#include "workspace/assembly_start.h"
+
 #include <cstdio>
 
 namespace quor {
@@ -18,7 +20,10 @@ TAssemblyOutcome TWorkspace::AssembleProject() {
     Assembler.Hosts.Activity.ShowStatus(
         Assembler.MultipassCnt == 0 ? std::string("Assembling")
                                     : "Assembling (Multipass " + std::to_string(Assembler.MultipassCnt) + ")");
-    bSucceeded = Assembler.Assemble() && Assembler.WriteOutputFiles();
+    bSucceeded = Assembler.Assemble();
+    // The output pass gives the machine its start address and register presets.
+    if (Assembler.bOutputPass) ApplyAssemblyStart(Assembler, Machine.Registers);
+    bSucceeded = bSucceeded && Assembler.WriteOutputFiles();
     ++Assembler.MultipassCnt;
   } while (bSucceeded && Assembler.MultipassCnt < Assembler.MultipassEnd);
   return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;

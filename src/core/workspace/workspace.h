@@ -24,7 +24,8 @@ class TWorkspace {
 
   // The Assemble command: one assembly, or several when the source asks for a multipass
   // build, stopping at the first run that fails; the output files of each successful run
-  // are written (a file that cannot be written fails the run).
+  // are written (a file that cannot be written fails the run), and each output pass sets
+  // the machine's start address and register presets.
   TAssemblyOutcome AssembleProject();
 
   // The text that names the source line that planted Address: the source's short name in

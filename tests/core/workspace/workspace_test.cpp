@@ -21,6 +21,18 @@ TEST(Workspace, AssembleProjectReportsTheOutcome) {
   EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
 }
 
+TEST(Workspace, AnAssemblySetsTheStartAddressAndThePresets) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  Workspace.Machine.Registers.A = 0x99;
+  Workspace.Sources.SetMainText("a.asm", {"Quor_D EQU $1234", "QuorA EQU $56", " ORG $2000", "go NOP", " END go"});
+  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  const TRegisters& R = Workspace.Machine.Registers;
+  EXPECT_EQ(R.PC, 0x2000);
+  EXPECT_EQ(R.A, 0x56);  // A after D
+  EXPECT_EQ(R.B, 0x34);
+}
+
 TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
   THeadlessHosts Hosts;
   Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(0));
