@@ -19,3 +19,5 @@ echo "Emulation of the benchmark program (1,000,000,000 cycles; a \"Fast\" tick)
 build/release/bench/emulator_bench
 echo "Line decoder:"
 build/release/bench/decoder_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "Velka (i over 64 KB of code, a whole run; target under 0.5 s):"
+build/release/bench/velka_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

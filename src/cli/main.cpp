@@ -5,6 +5,7 @@
 #include "asm_command.h"
 #include "command_line.h"
 #include "cputest_command.h"
+#include "dis_command.h"
 #include "run_command.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   AddRunCommand(Program, Run);
   TCpuTestCommand CpuTest;
   AddCpuTestCommand(Program, CpuTest);
+  TDisCommand Dis;
+  AddDisCommand(Program, Dis);
   try {
     Program.parse(argc, argv);
   } catch (const CLI::CallForHelp& Help) {
@@ -30,5 +33,6 @@ int main(int argc, char** argv) {
   if (Program.got_subcommand("asm")) return RunAsmCommand(Asm);
   if (Program.got_subcommand("run")) return RunRunCommand(Run);
   if (Program.got_subcommand("cputest")) return RunCpuTestCommand(CpuTest);
+  if (Program.got_subcommand("dis")) return RunDisCommand(Dis);
   return esUsage;
 }

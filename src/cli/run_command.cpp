@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "common/file_io.h"
 #include "disassembler/instruction_decoder.h"
+#include "emulator/breakpoints/tabs.h"
 #include "emulator/profile_report.h"
 #include "stdin_pump.h"
 #include "workspace/assembly_start.h"
@@ -94,6 +96,53 @@ bool ParseBreakpoint(const std::string& Text, uint16_t& Address, uint8_t& Kind) 
   return true;
 }
 
+// N=VALUE with N a decimal number from 1 to Highest: a breakpoint tab's text or a debug
+// output file's name.
+struct TNumberedText {
+  int Number = 0;
+  std::string Value;
+  std::string Argument;  // as given, for messages
+};
+
+bool ParseNumberedText(const std::string& Option, const std::string& Text, int Highest, std::string_view Form,
+                       std::string_view Subject, TNumberedText& Result) {
+  const std::string Where = Option + " " + Text;
+  const size_t Equals = Text.find('=');
+  if (Equals == std::string::npos) return Problem(Where, "expected " + std::string(Form));
+  const std::string Digits = Text.substr(0, Equals);
+  const bool bDigits = !Digits.empty() && Digits.size() <= 2 &&
+                       Digits.find_first_not_of("0123456789") == std::string::npos;
+  Result.Number = bDigits ? std::stoi(Digits) : 0;
+  if (Result.Number < 1 || Result.Number > Highest) {
+    return Problem(Where, std::string(Subject) + " must be 1-" + std::to_string(Highest));
+  }
+  Result.Value = Text.substr(Equals + 1);
+  Result.Argument = Text;
+  return true;
+}
+
+// Prints the report of every tab whose text has errors, as the report box under the tabs
+// shows it. False when a program given on the command line cannot run.
+bool CheckBreakpointTabs(const TBreakpointTabs& Tabs, const std::vector<TNumberedText>& Given) {
+  for (int Tab = 1; Tab <= BreakpointTabCount; ++Tab) {
+    const TBreakpointCompilation& Compiled = Tabs.Tab(Tab).Compiled;
+    if (Compiled.nErrors == 0) continue;
+    std::cout << "Breakpoint tab " << Tab << ":\n";
+    for (const std::string& Line : Compiled.Report) std::cout << Line << '\n';
+  }
+  std::cout.flush();
+  bool bAllRun = true;
+  for (const TNumberedText& Program : Given) {
+    const TBreakpointCompilation& Compiled = Tabs.Tab(Program.Number).Compiled;
+    if (Compiled.Program.bEnabled) continue;
+    bAllRun = Problem("--bp-program " + Program.Argument,
+                      Compiled.bTooLong && Compiled.nErrors == 0
+                          ? "the program does not fit in " + std::to_string(MaxBreakpointInstructions) + " instructions"
+                          : std::string("the program does not compile"));
+  }
+  return bAllRun;
+}
+
 uint8_t ReadImageCell(const void* Context, uint32_t Position) {
   return static_cast<const uint8_t*>(Context)[TMemoryImage::CellIndex(Position)];
 }
@@ -142,6 +191,12 @@ void AddRunCommand(CLI::App& Program, TRunCommand& Command) {
   Command.App->add_option("--bp", Command.Breakpoints,
                           "a breakpoint at hexadecimal ADDR, or one that runs breakpoint program TAB (ADDR[:TAB])")
       ->allow_extra_args(false);
+  Command.App->add_option("--bp-program", Command.BreakpointPrograms,
+                          "the text of breakpoint tab TAB, 1-14 (TAB=TEXT)")
+      ->allow_extra_args(false);
+  Command.App->add_option("--bp-output", Command.BreakpointOutputs,
+                          "the file that breakpoint programs write as debug output file N, 1-5 (N=FILE)")
+      ->allow_extra_args(false);
   Command.App->add_flag("-q,--quiet", Command.bQuiet, "print the assembly report only when the assembly fails");
   Command.App->add_option("SOURCE", Command.Source, "the main source");
 }
@@ -163,6 +218,24 @@ int RunRunCommand(const TRunCommand& Command) {
   std::vector<std::pair<uint16_t, uint8_t>> Breakpoints(Command.Breakpoints.size());
   for (size_t i = 0; i < Breakpoints.size(); ++i) {
     if (!ParseBreakpoint(Command.Breakpoints[i], Breakpoints[i].first, Breakpoints[i].second)) return esUsage;
+  }
+  std::vector<TNumberedText> Programs(Command.BreakpointPrograms.size());
+  for (size_t i = 0; i < Programs.size(); ++i) {
+    if (!ParseNumberedText("--bp-program", Command.BreakpointPrograms[i], BreakpointTabCount, "TAB=TEXT", "the tab",
+                           Programs[i])) {
+      return esUsage;
+    }
+  }
+  std::vector<TNumberedText> Outputs(Command.BreakpointOutputs.size());
+  for (size_t i = 0; i < Outputs.size(); ++i) {
+    if (!ParseNumberedText("--bp-output", Command.BreakpointOutputs[i], TDebugOutputFiles::Count, "N=FILE",
+                           "the file number", Outputs[i])) {
+      return esUsage;
+    }
+    if (Outputs[i].Value.empty()) {
+      Problem("--bp-output " + Outputs[i].Argument, "expected N=FILE");
+      return esUsage;
+    }
   }
 
   THeadlessHosts Hosts;
@@ -204,6 +277,11 @@ int RunRunCommand(const TRunCommand& Command) {
     for (uint32_t Address = 0; Address < 0x10000; ++Address) Memory.Flags[Address] |= mfProfile;
   }
   Machine.Settings.bTrapOnError = Command.bTrap;
+  // Programs given here replace what the source's QUORDATABREAKPOINT statements set.
+  for (const TNumberedText& Named : Outputs) Workspace->DebugOutputNames[Named.Number - 1] = Named.Value;
+  for (const TNumberedText& Program : Programs) Workspace->BreakpointTabs.SetText(Program.Number, Program.Value);
+  Workspace->CompileAllBreakpointTabs();
+  if (!CheckBreakpointTabs(Workspace->BreakpointTabs, Programs)) return esUsage;
 
   TConsoleOutput Output;
   Hosts.Emulator.OnConsole = [&Output](uint8_t Ch) { Output.Put(Ch); };
@@ -251,6 +329,14 @@ int RunRunCommand(const TRunCommand& Command) {
     const auto Lines = BuildProfileReport(Memory, Workspace->CPU, Machine.Registers.DP);
     if (!ExportProfileData(Lines, Command.ProfileFile, Error)) {
       Problem(Command.ProfileFile, Error);
+      return esUsage;
+    }
+  }
+  Workspace->DebugOutput.CloseAll();
+  for (const TNumberedText& Named : Outputs) {
+    // A file that could not be created or written has been given up on.
+    if (!Workspace->DebugOutput.File(Named.Number).bCanBeOpened) {
+      Problem(Named.Value, "cannot be written");
       return esUsage;
     }
   }

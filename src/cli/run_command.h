@@ -14,10 +14,12 @@ struct TRunCommand {
   CLI::App* App = nullptr;
   TAssemblerFlags Flags;
   std::string Source;
-  std::vector<std::string> Loads;        // FILE@ADDR
-  std::string StartAddress;              // --pc
-  std::vector<std::string> Breakpoints;  // ADDR[:TAB]
-  uint64_t Cycles = 0;                   // 0: no limit
+  std::vector<std::string> Loads;               // FILE@ADDR
+  std::string StartAddress;                     // --pc
+  std::vector<std::string> Breakpoints;         // ADDR[:TAB]
+  std::vector<std::string> BreakpointPrograms;  // TAB=TEXT
+  std::vector<std::string> BreakpointOutputs;   // N=FILE
+  uint64_t Cycles = 0;                          // 0: no limit
   std::string ProfileFile;
   std::string ImageFile;  // memory $0000-$FFFF after the run
   bool bTrap = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "common/text.h"
+
 namespace quor {
 
 bool ReadWholeFile(const std::filesystem::path& Path, std::string& Bytes, std::string& Error) {
@@ -23,6 +25,36 @@ bool ReadWholeFile(const std::filesystem::path& Path, std::string& Bytes, std::s
     Error = "read error";
     return false;
   }
+  return true;
+}
+
+bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::string& Bytes, std::string& Error) {
+  std::error_code Status;
+  const std::filesystem::file_status Kind = std::filesystem::status(Path, Status);
+  if (Status) {
+    Error = Status.message();
+    return false;
+  }
+  if (!std::filesystem::exists(Kind)) {
+    Error = std::strerror(ENOENT);
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(Kind)) {
+    Error = std::filesystem::is_directory(Kind) ? "is a directory" : "is not a regular file";
+    return false;
+  }
+  std::ifstream File(Path, std::ios::binary);
+  if (!File) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  Bytes.assign(MaxBytes, '\0');
+  File.read(Bytes.data(), static_cast<std::streamsize>(MaxBytes));
+  if (File.bad()) {
+    Error = "read error";
+    return false;
+  }
+  Bytes.resize(static_cast<size_t>(File.gcount()));
   return true;
 }
 
@@ -52,6 +84,23 @@ bool WriteFileAtomically(const std::filesystem::path& Path, std::string_view Byt
     return false;
   }
   return true;
+}
+
+bool ReadTextLines(const std::filesystem::path& Path, std::vector<std::string>& Lines, std::string& Error) {
+  std::string Text;
+  if (!ReadWholeFile(Path, Text, Error)) return false;
+  Lines.clear();
+  ForEachLine(Text, [&](std::string_view Line) { Lines.emplace_back(Line); });
+  return true;
+}
+
+bool WriteTextLines(const std::filesystem::path& Path, const std::vector<std::string>& Lines, std::string& Error) {
+  std::string Text;
+  for (const std::string& Line : Lines) {
+    Text += Line;
+    Text += "\r\n";
+  }
+  return WriteFileAtomically(Path, Text, Error);
 }
 
 }  // namespace quor

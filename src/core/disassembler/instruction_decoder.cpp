@@ -6,6 +6,7 @@
 
 #include "assembler/keyword_texts.h"
 #include "common/text.h"
+#include "emulator/memory_image.h"
 #include "isa/instruction_set.h"
 
 namespace quor {
@@ -402,7 +403,13 @@ class TDecoding {
   int nConsumed = 0;
 };
 
+uint8_t ReadImageValue(const void* Values, uint32_t Position) {
+  return static_cast<const uint8_t*>(Values)[TMemoryImage::CellIndex(Position)];
+}
+
 }  // namespace
+
+TByteReader ImageByteReader(const TMemoryImage& Memory) { return {Memory.Value.data(), ReadImageValue}; }
 
 const TOpcodePage& OpcodePage(uint8_t Prefix) { return Pages().Pages[PageIndex(Prefix)]; }
 

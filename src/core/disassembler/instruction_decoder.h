@@ -12,11 +12,16 @@
 
 namespace quor {
 
+class TMemoryImage;
+
 // The byte at a position; positions run past $FFFF into the image's overflow cells.
 struct TByteReader {
   const void* Context = nullptr;
   uint8_t (*Read)(const void* Context, uint32_t Position) = nullptr;
 };
+
+// Reads the values of the memory image; positions above $11000 read the cell $11000.
+TByteReader ImageByteReader(const TMemoryImage& Memory);
 
 // Appends the text of an address operand (branch and pcr targets, direct and extended
 // addresses, [$AAAA]) to Text. Velka writes labels here.

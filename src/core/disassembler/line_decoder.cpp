@@ -10,10 +10,6 @@ namespace quor {
 
 namespace {
 
-uint8_t ReadCell(const void* Values, uint32_t Position) {
-  return static_cast<const uint8_t*>(Values)[TMemoryImage::CellIndex(Position)];
-}
-
 // The text of the source line that planted the byte, or nullptr when it has none or its
 // source is not open.
 const std::string* SourceLine(const TMemoryImage& Memory, uint16_t Address, TSourceProvider* Sources) {
@@ -32,7 +28,7 @@ std::string DisassembleLine(const TMemoryImage& Memory, uint16_t Address, TCPU_T
                             TSourceProvider* Sources) {
   if (const std::string* Line = SourceLine(Memory, Address, Sources)) return *Line;
   TDecoderSetup Setup;
-  Setup.Bytes = {Memory.Value.data(), ReadCell};
+  Setup.Bytes = ImageByteReader(Memory);
   Setup.CPU = CPU;
   Setup.DirectPage = static_cast<uint16_t>(DP << 8);
   Setup.bWrapOpcodeReads = true;

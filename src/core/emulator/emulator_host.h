@@ -1,7 +1,8 @@
 #pragma once
 // How the machine reaches the program around it: the console output opcode, stops and
-// their messages, breakpoint place texts and breakpoint programs. The desktop program
-// implements it over its windows; the command line and the tests use headless versions.
+// their messages, breakpoint place texts and the code panels that breakpoint programs
+// move. The desktop program implements it over its windows; the command line and the tests
+// use headless versions.
 #include <cstdint>
 #include <string>
 
@@ -17,8 +18,8 @@ class TEmulatorHost {
   virtual void EmulationMsg(const std::string& Text) = 0;
   // The text that names the source line of Address in the breakpoint message (may be empty).
   virtual std::string SourcePlaceText(uint16_t Address) = 0;
-  // Runs the breakpoint program of tab 1-9 and gives its value (0: do not stop).
-  virtual int64_t RunBreakpointProgram(int Tab) = 0;
+  // A breakpoint program asks code panel 0 (left) or 1 (right) to start at Address.
+  virtual void SetCodePanelAddress(int Panel, uint16_t Address) = 0;
 
  protected:
   ~TEmulatorHost() = default;

@@ -12,6 +12,7 @@ TMachine::TMachine(TMemoryImage& Memory, const TCPU_Type& CPU, TEmulatorHost& Ho
     : Memory(Memory), CPU(CPU), Host(Host) {}
 
 TRunEnd TMachine::EmuExecute(int32_t Budget, int32_t PassCount) {
+  DataAccess.bIs16Bit = false;
   return CPU == ct6309 ? TEngine<ct6309>::Execute(*this, Budget, PassCount)
                        : TEngine<ct6809>::Execute(*this, Budget, PassCount);
 }
@@ -69,7 +70,7 @@ void TMachine::ReportBreakpoint() {
 bool TMachine::BreakpointWanted(uint8_t Marks) {
   const int Kind = Marks & 0x0F;
   if (Kind == 0x0F) return true;
-  if (Kind >= 1 && Kind <= 9) return Host.RunBreakpointProgram(Kind) != 0;
+  if (Kind >= 1 && Kind <= 9) return BreakpointPrograms && BreakpointPrograms->RunBreakpointProgram(Kind);
   return false;
 }
 

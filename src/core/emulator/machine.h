@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "emulator/breakpoint_programs.h"
 #include "emulator/cpu_type.h"
 #include "emulator/emulator_host.h"
 #include "emulator/input_queue.h"
@@ -27,6 +28,14 @@ enum class TRunEnd : uint8_t {
 struct TRunSettings {
   bool bTStates = true;       // profile cycles (set) or instructions (clear)
   bool bTrapOnError = false;  // stop at bytes that are not code
+};
+
+// The data access that breakpoint programs read as ADDR, DATA, DATAWORD and BIS16BIT.
+struct TDataAccess {
+  uint16_t Address = 0;
+  uint8_t Data = 0;
+  uint16_t DataWord = 0;
+  bool bIs16Bit = false;
 };
 
 class TMachine {
@@ -59,6 +68,9 @@ class TMachine {
   uint32_t TStates = 0;
   int64_t ProfileTotal = 0;
   TPeriodTimers Timers;
+  TDataAccess DataAccess;
+  // The programs that tab breakpoints run; none: a tab breakpoint never stops.
+  TBreakpointPrograms* BreakpointPrograms = nullptr;
 
   // The stop paths of the engines, kept out of their loop.
   void StopNotExecutable(uint16_t Address);

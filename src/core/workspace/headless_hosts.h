@@ -117,23 +117,29 @@ class THeadlessEnvironment final : public TEnvironmentHost {
   std::vector<std::string> Commands;  // every command run, in order
 };
 
-// Collects the console output and the messages of the machine; place texts and breakpoint
-// programs come from functions the owner sets (without them: no text, and programs yield 0).
+// Collects the console output, the messages of the machine and the code-panel requests;
+// place texts come from a function the owner sets (without it: no text).
 class THeadlessEmulator final : public TEmulatorHost {
  public:
+  struct TCodePanelRequest {
+    int Panel = 0;
+    uint16_t Address = 0;
+    friend bool operator==(const TCodePanelRequest&, const TCodePanelRequest&) = default;
+  };
+
   void ConsoleOut(uint8_t Ch) override;
   void Halted() override { ++Halts; }
   void EmulationMsg(const std::string& Text) override;
   std::string SourcePlaceText(uint16_t Address) override { return PlaceText ? PlaceText(Address) : std::string(); }
-  int64_t RunBreakpointProgram(int Tab) override { return BreakpointProgram ? BreakpointProgram(Tab) : 0; }
+  void SetCodePanelAddress(int Panel, uint16_t Address) override { CodePanelRequests.push_back({Panel, Address}); }
 
   std::string Console;                 // every character written, in order
   std::vector<std::string> Messages;
   int Halts = 0;
+  std::vector<TCodePanelRequest> CodePanelRequests;  // in order
   std::function<void(uint8_t)> OnConsole;             // called for every character
   std::function<void(const std::string&)> OnMessage;  // called for every message
   std::function<std::string(uint16_t)> PlaceText;
-  std::function<int64_t(int)> BreakpointProgram;
 };
 
 // One of each, for a workspace without a window.

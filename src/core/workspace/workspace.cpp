@@ -7,7 +7,12 @@
 namespace quor {
 
 TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
-    : Assembler(Keywords, Memory, Sources, CPU, Hosts), Machine(Memory, CPU, EmulatorHost) {}
+    : Assembler(Keywords, Memory, Sources, CPU, Hosts),
+      Machine(Memory, CPU, EmulatorHost),
+      BreakpointTabs(Assembler, Machine, DebugOutput),
+      Velka(Memory, CPU) {
+  Machine.BreakpointPrograms = &BreakpointTabs;
+}
 
 TAssemblyOutcome TWorkspace::AssembleProject() {
   const TSourceLines* MainLines = Sources.SourceLines(0);
@@ -26,6 +31,7 @@ TAssemblyOutcome TWorkspace::AssembleProject() {
     bSucceeded = bSucceeded && Assembler.WriteOutputFiles();
     ++Assembler.MultipassCnt;
   } while (bSucceeded && Assembler.MultipassCnt < Assembler.MultipassEnd);
+  ApplyBreakpointDefinitions();
   return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;
 }
 

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/text.h"
 #include "emulator/emulator_host.h"
 #include "scratch_folder.h"
 #include "workspace/headless_hosts.h"
@@ -55,11 +53,10 @@ class TWindowHost final : public TEmulatorHost {
   }
   void EmulationMsg(const std::string& Text) override { Messages.push_back(Text); }
   std::string SourcePlaceText(uint16_t Address) override { return Workspace ? Workspace->SourcePlaceText(Address) : ""; }
-  int64_t RunBreakpointProgram(int Tab) override { return BreakpointProgram ? BreakpointProgram(Tab) : 0; }
+  void SetCodePanelAddress(int, uint16_t) override {}
 
   TRunControl* Control = nullptr;
   TWorkspace* Workspace = nullptr;
-  std::function<int64_t(int)> BreakpointProgram;
   int Halts = 0;
   std::vector<std::string> Messages;
 };
@@ -444,27 +441,24 @@ TEST_F(RunControlTest, OutputFilesStartAfreshAfterEveryStepAndStop) {
   test::TScratchFolder Folder;
   View.Names[0] = Folder.Path("trace.txt").string();
   Control.ReopenDebugOutputFiles();
-  // Tab 1's program logs PC at the loop's start and never stops the run.
+  // Tab 1's program logs PC to file 1 at the loop's start and never stops the run.
   SetBreakpoint(LoopStart, 1);
-  Host.BreakpointProgram = [this](int Tab) {
-    Workspace.DebugOutput.WriteLine(Tab, HexText(Machine.Registers.PC, 4));
-    return 0;
-  };
+  Workspace.SetADataBreakpointText(1, "output_hex(1, 1, pc)");
   const auto Trace = [&] { return test::TScratchFolder::Contents(Folder.Path("trace.txt")); };
 
   Control.SetSpeedPosition(0);
   Control.EmuStartInTab();
   Ticks(4);  // the loop's start twice
   Control.EmuStop();
-  EXPECT_EQ(Trace(), "0100\r\n0100\r\n");
+  EXPECT_EQ(Trace(), "$0100\r\n$0100\r\n");
 
   Control.EmuStep();
-  EXPECT_EQ(Trace(), "0100\r\n");
+  EXPECT_EQ(Trace(), "$0100\r\n");
 
   Control.EmuStep();  // the branch writes nothing, so the file stays as the last step left it
-  EXPECT_EQ(Trace(), "0100\r\n");
+  EXPECT_EQ(Trace(), "$0100\r\n");
   Control.EmuStep();
-  EXPECT_EQ(Trace(), "0100\r\n");
+  EXPECT_EQ(Trace(), "$0100\r\n");
   EXPECT_EQ(Machine.Registers.PC, LoopBranch);
 }
 

@@ -137,17 +137,17 @@ class RunLoopTab : public RunLoop, public ::testing::WithParamInterface<TTabCase
 
 TEST_P(RunLoopTab, StopsWhenTheProgramYieldsNonZero) {
   const TTabCase& Case = GetParam();
-  std::vector<int> Tabs;
-  Host.BreakpointProgram = [&](int Tab) {
-    Tabs.push_back(Tab);
-    return Case.Value;
-  };
+  // Every tab's program names its tab in a message, then yields the case's value.
+  for (int Tab = 1; Tab <= BreakpointTabCount; ++Tab) {
+    Workspace->SetADataBreakpointText(Tab, "quorprint(1, " + std::to_string(Tab) + "), " + std::to_string(Case.Value));
+  }
   Memory.Marks[Origin] = Case.Nibble;
   Tick(2);
-  const bool bProgram = Case.Nibble >= 1 && Case.Nibble <= 9;
-  EXPECT_EQ(Tabs, bProgram ? std::vector<int>{Case.Nibble} : std::vector<int>{});
+  std::vector<std::string> Expected;
+  if (Case.Nibble >= 1 && Case.Nibble <= 9) Expected.push_back(std::to_string(Case.Nibble));
+  if (Case.bStops) Expected.push_back(" breakpoint!");
+  EXPECT_EQ(Host.Messages, Expected);
   EXPECT_EQ(R.PC, Case.bStops ? Origin : Origin + 1);
-  EXPECT_EQ(Host.Messages.size(), Case.bStops ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nibbles, RunLoopTab,
@@ -162,16 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Nibbles, RunLoopTab,
 TEST_F(RunLoop, BreakpointProgramSeesTheMachineAsTheInstructionStarts) {
   Poke(Origin + 2, {0x86, 0x01});  // NOP, NOP, LDA #1
   Memory.Marks[Origin + 2] = 2;
-  uint64_t Cycles = 0;
-  uint16_t PC = 0;
-  Host.BreakpointProgram = [&](int) {
-    Cycles = Machine.TotalCycles;
-    PC = Machine.Registers.PC;
-    return int64_t{0};
-  };
+  Workspace->SetADataBreakpointText(2, "quorprint(1, cycle, pc), 0");
   Tick(6);
-  EXPECT_EQ(Cycles, 4u);
-  EXPECT_EQ(PC, Origin + 2);
+  EXPECT_EQ(Host.Messages, std::vector<std::string>{"4 " + std::to_string(Origin + 2)});
   EXPECT_EQ(R.A, 1) << "the run went on";
 }
 
@@ -220,7 +213,7 @@ class RunLoopTimerBreak : public RunLoop, public ::testing::WithParamInterface<T
 
 TEST_P(RunLoopTimerBreak, AppliesTheTimerBitsOnlyWhenTheInstructionRuns) {
   const TTimerBreakCase& Case = GetParam();
-  Host.BreakpointProgram = [&](int) { return Case.Value; };
+  Workspace->SetADataBreakpointText(4, std::to_string(Case.Value));
   Memory.Marks[Origin] = static_cast<uint8_t>(tmTimer1Start | Case.Nibble);
   Machine.TotalCycles = 40;
   Tick(2, Case.PassCount);

@@ -1,0 +1,37 @@
+// Arbitrary bytes as the text of a breakpoint tab: the compiler must read any text, and the
+// program it makes must run against the machine without leaving its stack or the memory
+// image, whatever it computes. The first byte chooses the keyword set and string escapes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "workspace/headless_hosts.h"
+#include "workspace/workspace.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  using namespace quor;
+  // One workspace for the whole run: building its memory image for every input would
+  // dominate the time.
+  static THeadlessHosts Hosts;
+  static auto Workspace = [] {
+    auto Made = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+    // A few symbols of every kind for the names to find.
+    Made->Sources.SetMainText("fuzz.asm", {"count EQU 3", "ratio EQU 2.5", "name EQU \"x\"", " ORG $1000",
+                                           "start LDA #1", "rec STRUCT", "field DS 2", " SEND"});
+    Made->Assembler.Assemble();
+    return Made;
+  }();
+  if (Size == 0) return 0;
+  Hosts.Emulator.Messages.clear();
+  Hosts.Emulator.CodePanelRequests.clear();
+
+  const uint8_t Options = Data[0];
+  const bool b6309 = Options & 1;
+  if (Workspace->Keywords.Includes6309() != b6309) Workspace->Keywords.RegisterTokens(b6309);
+  Workspace->Machine.DataAccess.bIs16Bit = Options & 2;
+  const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
+  Workspace->SetADataBreakpointText(1, Text);
+  Workspace->BreakpointTabs.RunBreakpointProgram(1);
+  return 0;
+}

@@ -1,0 +1,144 @@
+// Output lines: the line of an item with its label, text and comment, the comments and
+// headers waiting for it, the inner labels of its bytes; label texts and the per-cell marks.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "common/text.h"
+#include "disassembler/velka/velka.h"
+#include "disassembler/velka/velka_text.h"
+#include "emulator/memory_image.h"
+
+namespace quor {
+
+using velka_text::IsLabelName;
+using velka_text::PadTo;
+
+namespace {
+
+constexpr size_t TextColumn = 24;     // the item's text starts here
+constexpr size_t CommentColumn = 62;  // and its comment here
+
+bool InImage(int64_t Address) { return Address >= 0 && Address < TMemoryImage::CellCount; }
+
+}  // namespace
+
+void TVelka::Emit(std::string Line) {
+  bLastOutputBlank = Line.empty();
+  Output.push_back(std::move(Line));
+}
+
+void TVelka::WriteLine(std::string Line) {
+  if (Pass == 2) Emit(std::move(Line));
+}
+
+void TVelka::WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string Comment) {
+  // Pass 1 walks the same bytes for their references only.
+  if (Pass != 2) return;
+  Comment += TakeFutureComments(Address + std::max<int64_t>(Size, 0));
+  if (bCommentAddr) Comment = HexText(static_cast<uint32_t>(Address), 4) + ' ' + Comment;
+  std::string Line;
+  if (Size >= 1) {
+    if (IsReferenced(Address)) {
+      std::string Label;
+      AppendLabelText(Address, Label);
+      // An address outside the label range is written as a number: no label for it.
+      if (IsLabelName(Label)) Line = std::move(Label);
+    }
+    MarkPlaced(Address);
+  }
+  Line += ' ';
+  PadTo(Line, TextColumn);
+  Line += Text;
+  if (!Comment.empty()) {
+    PadTo(Line, CommentColumn);
+    Line += "; ";
+    Line += Comment;
+  }
+  Emit(std::move(Line));
+  WriteInnerLabels(Address, Size);
+}
+
+std::string TVelka::TakeFutureComments(int64_t End) {
+  auto Due = [&] { return !Comments.Empty() && int64_t{Comments.First().Addr} < End; };
+  if (Due() && Comments.First().bIsHeader && !Comments.First().S.empty() && !bLastOutputBlank) Emit("");
+  while (Due() && Comments.First().bIsHeader) {
+    // A header of a single blank only asks for the empty line above.
+    if (Comments.First().S != " ") Emit(Comments.First().S);
+    Comments.DropFirst();
+  }
+  std::string Comment;
+  while (Due()) {
+    Comment += Comments.First().S;
+    Comments.DropFirst();
+  }
+  return Comment;
+}
+
+void TVelka::WriteInnerLabels(int64_t Address, int64_t Size) {
+  for (int64_t k = 1; k < Size; ++k) {
+    if (!IsReferenced(Address + k)) continue;
+    std::string Line;
+    AppendLabelText(Address + k, Line);
+    MarkPlaced(Address + k);
+    if (!IsLabelName(Line)) continue;
+    Line += ' ';
+    PadTo(Line, TextColumn);
+    Line += "equ *-" + std::to_string(Size - k);
+    PadTo(Line, CommentColumn);
+    Line += ';';
+    Emit(std::move(Line));
+  }
+}
+
+void TVelka::AppendLabelText(int64_t Address, std::string& Text) {
+  const TDissSymbol* Symbol = Symbols.FindValue(Address, ltCode);
+  if (Symbol == nullptr) Symbol = Symbols.FindValue(Address, ltData);
+  if (Symbol != nullptr) {
+    Text += Symbol->Name;
+  } else if (Address < RangeStart || Address > RangeEnd || !InImage(Address)) {
+    Text += '$';
+    Text += HexText(static_cast<uint32_t>(Address), 4);
+  } else {
+    Text += 'L';
+    Text += HexText(static_cast<uint32_t>(Address), 4);
+    MarkReferenced(Address);
+    NoteGeneratedLabel(Address);
+  }
+}
+
+void TVelka::NoteGeneratedLabel(int64_t Address) {
+  const auto Cell = static_cast<uint32_t>(Address);
+  if (GeneratedLabels[Cell]) return;
+  GeneratedLabels[Cell] = true;
+  GeneratedAddresses.push_back(Cell);
+}
+
+void TVelka::AppendByteText(uint8_t Value, std::string& Text) const {
+  if (const TDissSymbol* Symbol = Symbols.FindValue(Value, ltData)) {
+    Text += Symbol->Name;
+  } else {
+    Text += '$';
+    Text += HexText(Value, 2);
+  }
+}
+
+uint8_t TVelka::ByteAt(int64_t Address) const { return Memory.Value[TMemoryImage::CellIndex(Address)]; }
+
+bool TVelka::IsReferenced(int64_t Address) const {
+  return InImage(Address) && (Memory.LabelFlags[static_cast<size_t>(Address)] & lfReferenced) != 0;
+}
+
+bool TVelka::IsPlaced(int64_t Address) const {
+  return InImage(Address) && (Memory.LabelFlags[static_cast<size_t>(Address)] & lfPlaced) != 0;
+}
+
+void TVelka::MarkReferenced(int64_t Address) {
+  if (InImage(Address)) Memory.LabelFlags[static_cast<size_t>(Address)] |= lfReferenced;
+}
+
+void TVelka::MarkPlaced(int64_t Address) {
+  if (InImage(Address)) Memory.LabelFlags[static_cast<size_t>(Address)] |= lfPlaced;
+}
+
+}  // namespace quor
