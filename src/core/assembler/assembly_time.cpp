@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/local_time.h"
+
 namespace quor {
 
 std::string FormatAssemblyTime(const std::tm& Time) {
@@ -16,15 +18,6 @@ std::string FormatAssemblyTime(const std::tm& Time) {
   return Text;
 }
 
-std::string CurrentAssemblyTime() {
-  const std::time_t Now = std::time(nullptr);
-  std::tm Local{};
-#ifdef _WIN32
-  localtime_s(&Local, &Now);
-#else
-  localtime_r(&Now, &Local);
-#endif
-  return FormatAssemblyTime(Local);
-}
+std::string CurrentAssemblyTime() { return FormatAssemblyTime(CurrentLocalTime()); }
 
 }  // namespace quor
