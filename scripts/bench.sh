@@ -21,3 +21,6 @@ echo "Line decoder:"
 build/release/bench/decoder_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "Velka (i over 64 KB of code, a whole run; target under 0.5 s):"
 build/release/bench/velka_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "Editor (the 100,000-line source: loading plain and formatted, target under 0.3 s each;"
+echo "colouring every line, target under 0.2 s):"
+build/release/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

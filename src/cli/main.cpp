@@ -4,9 +4,11 @@
 
 #include "asm_command.h"
 #include "command_line.h"
+#include "convert_command.h"
 #include "cputest_command.h"
 #include "dis_command.h"
 #include "run_command.h"
+#include "tidy_command.h"
 
 int main(int argc, char** argv) {
   using namespace quor::cli;
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
   AddCpuTestCommand(Program, CpuTest);
   TDisCommand Dis;
   AddDisCommand(Program, Dis);
+  TTidyCommand Tidy;
+  AddTidyCommand(Program, Tidy);
+  TConvertCommand Convert;
+  AddConvertCommand(Program, Convert);
   try {
     Program.parse(argc, argv);
   } catch (const CLI::CallForHelp& Help) {
@@ -34,5 +40,7 @@ int main(int argc, char** argv) {
   if (Program.got_subcommand("run")) return RunRunCommand(Run);
   if (Program.got_subcommand("cputest")) return RunCpuTestCommand(CpuTest);
   if (Program.got_subcommand("dis")) return RunDisCommand(Dis);
+  if (Program.got_subcommand("tidy")) return RunTidyCommand(Tidy);
+  if (Program.got_subcommand("convert")) return RunConvertCommand(Convert);
   return esUsage;
 }

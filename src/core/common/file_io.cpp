@@ -28,7 +28,7 @@ bool ReadWholeFile(const std::filesystem::path& Path, std::string& Bytes, std::s
   return true;
 }
 
-bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::string& Bytes, std::string& Error) {
+bool CheckRegularFile(const std::filesystem::path& Path, std::string& Error) {
   std::error_code Status;
   const std::filesystem::file_status Kind = std::filesystem::status(Path, Status);
   if (Status) {
@@ -43,6 +43,11 @@ bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::stri
     Error = std::filesystem::is_directory(Kind) ? "is a directory" : "is not a regular file";
     return false;
   }
+  return true;
+}
+
+bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::string& Bytes, std::string& Error) {
+  if (!CheckRegularFile(Path, Error)) return false;
   std::ifstream File(Path, std::ios::binary);
   if (!File) {
     Error = std::strerror(errno);
@@ -58,32 +63,70 @@ bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::stri
   return true;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error) {
-  std::filesystem::path Temporary = Path;
+TAtomicFileWriter::TAtomicFileWriter(std::filesystem::path Target) : Path(std::move(Target)) {
+  Temporary = Path;
   Temporary += ".partial";
-  {
-    std::ofstream File(Temporary, std::ios::binary | std::ios::trunc);
-    if (!File) {
-      Error = std::strerror(errno);
-      return false;
-    }
-    File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    File.close();
-    if (!File) {
-      Error = "write error";
-      std::error_code Ignored;
-      std::filesystem::remove(Temporary, Ignored);
-      return false;
-    }
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+
+void TAtomicFileWriter::Discard() {
+  if (!bOpen) return;
+  bOpen = false;
+  File.close();
+  std::error_code Ignored;
+  std::filesystem::remove(Temporary, Ignored);
+}
+
+bool TAtomicFileWriter::Open(std::string& Error) {
+  File.open(Temporary, std::ios::binary | std::ios::trunc);
+  if (!File) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  bOpen = true;
+  return true;
+}
+
+bool TAtomicFileWriter::Write(std::string_view Bytes, std::string& Error) {
+  if (!bOpen) {
+    Error = "write error";
+    return false;
+  }
+  File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  if (!File) {
+    Error = "write error";
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+bool TAtomicFileWriter::Commit(std::string& Error) {
+  if (!bOpen) {
+    Error = "write error";
+    return false;
+  }
+  File.close();
+  if (!File) {
+    Error = "write error";
+    Discard();
+    return false;
   }
   std::error_code Status;
   std::filesystem::rename(Temporary, Path, Status);
   if (Status) {
     Error = Status.message();
-    std::filesystem::remove(Temporary, Status);
+    Discard();
     return false;
   }
+  bOpen = false;
   return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error) {
+  TAtomicFileWriter Writer(Path);
+  return Writer.Open(Error) && Writer.Write(Bytes, Error) && Writer.Commit(Error);
 }
 
 bool ReadTextLines(const std::filesystem::path& Path, std::vector<std::string>& Lines, std::string& Error) {

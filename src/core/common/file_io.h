@@ -3,6 +3,7 @@
 // temporary file in the same folder, which then replaces the target.
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,33 @@ bool ReadFileStart(const std::filesystem::path& Path, size_t MaxBytes, std::stri
 
 // False with the reason when the file cannot be written.
 bool WriteFileAtomically(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error);
+
+// A file written piece by piece that replaces its target only when Commit succeeds: until
+// then the pieces go to a temporary file in the same folder, which is removed when the writer
+// goes without a commit. Each call is false with the reason when the file cannot be written.
+class TAtomicFileWriter {
+ public:
+  explicit TAtomicFileWriter(std::filesystem::path Path);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  bool Open(std::string& Error);
+  bool Write(std::string_view Bytes, std::string& Error);
+  bool Commit(std::string& Error);
+
+ private:
+  void Discard();
+
+  std::filesystem::path Path;
+  std::filesystem::path Temporary;
+  std::ofstream File;
+  bool bOpen = false;
+};
+
+// False with the reason unless Path names an existing regular file (devices and pipes are
+// refused: reading one could wait for ever).
+bool CheckRegularFile(const std::filesystem::path& Path, std::string& Error);
 
 // A text file as lines: lines end at LF, and a CR before it is dropped.
 bool ReadTextLines(const std::filesystem::path& Path, std::vector<std::string>& Lines, std::string& Error);

@@ -38,6 +38,9 @@ using TSaveOptions = TEnumSet<TSaveOption>;
 enum TEditOption : uint8_t { eoShowCollapsed, eoInsertMode, eoReadOnly, eoErrorLine, eoErrorOverwrite };
 using TEditOptions = TEnumSet<TEditOption>;
 
+// Tab widths beyond this are taken as this: a wider one only makes absurdly long lines.
+inline constexpr int32_t MaxTabWidth = 256;
+
 // A line's text as the document holds it: without trailing blanks and control characters.
 std::string CleanLineText(std::string_view S);
 
@@ -113,7 +116,7 @@ class TEditorDocument {
   // --- Document state
   bool IsReadOnly() const { return FReadOnly || FEditOptions.Has(eoReadOnly); }
   int32_t GetTabWidth() const { return FTabWidth; }
-  void SetTabWidth(int32_t Width) { FTabWidth = Width < 1 ? 1 : Width; }
+  void SetTabWidth(int32_t Width) { FTabWidth = Width < 1 ? 1 : Width > MaxTabWidth ? MaxTabWidth : Width; }
   void ClearChanges() {
     FDocChanged = false;
     EditChangedF = true;

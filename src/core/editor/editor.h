@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/char_classes.h"
 #include "editor/clipboard.h"
 #include "editor/clipboard_commands.h"
 #include "editor/document.h"
+#include "editor/document_file_events.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_actions.h"
 #include "editor/editor_clock.h"
@@ -86,6 +88,24 @@ class TPNXEditor {
   // The 100 ms tick of the control's timer: the clock and the undo-merge window.
   void Tick();
 
+  // --- Files (editor_files.cpp). Reading and writing go through a 1 MiB buffer; a file is
+  // written to a temporary file that replaces it only when complete. Saves are false with the
+  // reason when the file cannot be written or the overwrite request declines.
+  // The formatted file: the document block and one block per line, as FSaveOptions chooses.
+  bool SaveDocument(const std::string& FileName, bool bForceOverwrite, std::string& Error);
+  // A formatted file, or plain text when the file does not open with the formatted header.
+  // The file is opened before the document goes, so a missing file leaves it as it was.
+  TFileLoad LoadDocument(const std::string& FileName);
+  // Plain text, CR LF after each line; the file name becomes the document's.
+  bool SaveTextDocument(const std::string& FileName, bool bForceOverwrite, std::string& Error);
+  // Plain text into an empty document, the caret at line 1, column 1.
+  TFileLoad LoadTextDocument(const std::string& FileName);
+  // A text file's lines before the caret line, as one undo step.
+  TFileLoad InsertTextDocument(const std::string& FileName);
+  // The same from lines held in memory. False when unsaved changes kept the document.
+  bool LoadTextStrings(const std::vector<std::string>& Lines);
+  void InsertTextStrings(const std::vector<std::string>& Lines);
+
   // --- Commands (editor_commands.cpp)
   // The bracket around every command; brackets may nest.
   void BeginCommand();
@@ -137,6 +157,8 @@ class TPNXEditor {
   TPointerCommands Pointer;
   TFindEngine Finder;
 
+  TDocumentFileEvents FileEvents;
+
   int32_t LastKey = 0;  // the last key processed and its modifiers
   TShiftState LastShift = 0;
 
@@ -146,6 +168,15 @@ class TPNXEditor {
   void MarkSelectedColumns();
   void ReportUndoView(bool bRedo);
   void ProgressOfUndo(int32_t Done, int32_t Total) { Host.Progress(*this, Done, Total); }
+  // File helpers (editor_files.cpp).
+  bool ConfirmOverwrite(std::string& FileName, bool bForceOverwrite, std::string& Error);
+  // Unloads the document and reads the opened file into it: as plain text, or as a formatted
+  // file when that is allowed and the file opens with its header.
+  TFileLoad LoadFrom(TByteSource& Source, bool bAllowFormatted);
+  // Text lines before line At, each expanded and scanned quickly; returns the line after them.
+  template <typename TNextLine>
+  int32_t InsertLines(int32_t At, TNextLine&& NextLine);
+  void FinishLoad();
 };
 
 }  // namespace quor

@@ -1,0 +1,31 @@
+#pragma once
+// An editor without a window for the commands that work on source files, and the messages
+// that a file's load or its damage gives on standard error.
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/editor_clock.h"
+#include "editor/headless_editor_host.h"
+
+namespace quor::cli {
+
+struct TEditorSession {
+  TEditorSession() : Editor(TEditorServices{Host, Clipboard, Clock, Modes}) { Editor.UpdateTimeDate(); }
+  TEditorSession(const TEditorSession&) = delete;
+  TEditorSession& operator=(const TEditorSession&) = delete;
+
+  // Loads a formatted file or plain text, whichever the file holds. False (the reason on
+  // standard error) when it could not be read; Load then tells the rest.
+  bool Load(const std::string& FileName);
+  // The damage of a formatted file, on standard error; false when it was whole.
+  bool ReportDamage(const std::string& FileName) const;
+
+  THeadlessEditorHost Host;
+  TMemoryClipboard Clipboard;
+  TSystemClock Clock;
+  TSharedEditorModes Modes;
+  TPNXEditor Editor;
+  TFileLoad Loaded;
+};
+
+}  // namespace quor::cli

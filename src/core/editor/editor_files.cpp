@@ -1,0 +1,210 @@
+// Loading and saving documents: formatted files, plain text, and lines held in memory.
+#include "editor/editor_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "editor/formatted_file_reader.h"
+#include "editor/formatted_file_writer.h"
+#include "editor/plain_text_file.h"
+
+namespace quor {
+namespace {
+
+// Writes what Write puts into Out to FileName, replacing the file only when all went well.
+template <typename TWrite>
+bool WriteThroughBuffer(const std::string& FileName, std::string& Error, TWrite&& Write) {
+  TAtomicFileWriter File(FileName);
+  if (!File.Open(Error)) return false;
+  TOutputBuffer Out([&](std::string_view Bytes) { return File.Write(Bytes, Error); });
+  if (!Write(Out) || !Out.Flush()) {
+    if (Error.empty()) Error = "write error";
+    return false;
+  }
+  return File.Commit(Error);
+}
+
+constexpr std::string_view UnsavedChanges = "the document has unsaved changes";
+
+}  // namespace
+
+bool TPNXEditor::ConfirmOverwrite(std::string& FileName, bool bForceOverwrite, std::string& Error) {
+  std::error_code Ignored;
+  while (!bForceOverwrite && std::filesystem::exists(FileName, Ignored)) {
+    if (!FileEvents.FRequestOverwrite) {
+      Error = "the file exists";
+      return false;
+    }
+    switch (FileEvents.FRequestOverwrite(FileName)) {
+      case TSaveAction::SaveRename:
+        continue;
+      case TSaveAction::SaveOverwrite:
+        return true;
+      case TSaveAction::SaveAbort:
+        Error = "not overwritten";
+        return false;
+    }
+  }
+  return true;
+}
+
+bool TPNXEditor::SaveDocument(const std::string& FileName, bool bForceOverwrite, std::string& Error) {
+  std::string Name = FileName;
+  if (!ConfirmOverwrite(Name, bForceOverwrite, Error)) return false;
+  const bool bWritten = WriteThroughBuffer(
+      Name, Error, [&](TOutputBuffer& Out) { return WriteFormattedDocument(*this, FileEvents, Out, Error); });
+  if (bWritten) ClearChanges();
+  return bWritten;
+}
+
+bool TPNXEditor::SaveTextDocument(const std::string& FileName, bool bForceOverwrite, std::string& Error) {
+  std::string Name = FileName;
+  const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
+  std::error_code Status;
+  if (!Folder.empty() && !std::filesystem::exists(Folder, Status)) {
+    std::filesystem::create_directories(Folder, Status);
+    if (Status) {
+      Error = Status.message();
+      return false;
+    }
+  }
+  if (!ConfirmOverwrite(Name, bForceOverwrite, Error)) return false;
+  const bool bWritten = WriteThroughBuffer(Name, Error, [&](TOutputBuffer& Out) {
+    std::string Line;
+    for (int32_t L = 1; L <= Document.FnLines(); ++L) {
+      Line.clear();
+      AppendTextFileLine(Document.GetLineText(L), Line);
+      if (!Out.Put(Line)) return false;
+    }
+    return true;
+  });
+  if (!bWritten) return false;
+  Document.FFileName = Name;
+  ClearChanges();
+  return true;
+}
+
+template <typename TNextLine>
+int32_t TPNXEditor::InsertLines(int32_t At, TNextLine&& NextLine) {
+  std::string Text;
+  while (NextLine(Text)) {
+    const int32_t L = Document.CreateNewLineBefore(At);
+    Document.PutLineText(L, ExpandTabs(Text, Document.GetTabWidth()), smQuick);
+    Document.Line(L)->Flags = 0;
+    At = L + 1;
+  }
+  return At;
+}
+
+void TPNXEditor::FinishLoad() {
+  UpdateView();
+  ClearChanges();
+  Repaint();
+  History.ClearHistory();
+}
+
+TFileLoad TPNXEditor::LoadFrom(TByteSource& Source, bool bAllowFormatted) {
+  TFileLoad Load;
+  if (!UnLoadDocument()) {
+    Load.Error = UnsavedChanges;
+    return Load;
+  }
+  History.Disable();
+  TInputBuffer In(Source);
+  if (bAllowFormatted && TakeFormattedHeader(In)) {
+    const TFormattedReadResult Read = ReadFormattedDocument(In, *this, FileEvents);
+    Load.bFormatted = true;
+    Load.FileOptions = Read.FileOptions;
+    Load.Damage = Read.Damage;
+    Load.DamagedLine = Read.DamagedLine;
+  } else {
+    TTextLineReader Lines(In);
+    InsertLines(1, [&](std::string& Text) { return Lines.Next(Text); });
+    View.SetCaret(1, 1);
+  }
+  FinishLoad();
+  Load.bLoaded = !Source.Failed();
+  if (!Load.bLoaded) Load.Error = "read error";
+  return Load;
+}
+
+TFileLoad TPNXEditor::LoadDocument(const std::string& FileName) {
+  TFileByteSource Source;
+  TFileLoad Load;
+  if (!Source.Open(FileName, Load.Error)) return Load;
+  return LoadFrom(Source, true);
+}
+
+TFileLoad TPNXEditor::LoadTextDocument(const std::string& FileName) {
+  TFileByteSource Source;
+  TFileLoad Load;
+  if (!Source.Open(FileName, Load.Error)) return Load;
+  return LoadFrom(Source, false);
+}
+
+TFileLoad TPNXEditor::InsertTextDocument(const std::string& FileName) {
+  TFileByteSource Source;
+  TFileLoad Load;
+  if (!Source.Open(FileName, Load.Error)) return Load;
+  TInputBuffer In(Source);
+  TTextLineReader Lines(In);
+  BeginCommand();
+  InsertLines(std::clamp(CurrentLine(), 1, Document.FnLines() + 1), [&](std::string& Text) { return Lines.Next(Text); });
+  Document.FDocChanged = true;
+  Document.EditChangedF = true;
+  EndCommand();
+  UpdateView();
+  Repaint();
+  Load.bLoaded = !Source.Failed();
+  if (!Load.bLoaded) Load.Error = "read error";
+  return Load;
+}
+
+bool TPNXEditor::LoadTextStrings(const std::vector<std::string>& Lines) {
+  if (!UnLoadDocument()) return false;
+  History.Disable();
+  auto Next = Lines.begin();
+  InsertLines(1, [&](std::string& Text) {
+    if (Next == Lines.end()) return false;
+    Text = *Next++;
+    return true;
+  });
+  View.SetCaret(1, 1);
+  FinishLoad();
+  return true;
+}
+
+void TPNXEditor::InsertTextStrings(const std::vector<std::string>& Lines) {
+  auto Next = Lines.begin();
+  BeginCommand();
+  InsertLines(std::clamp(CurrentLine(), 1, Document.FnLines() + 1), [&](std::string& Text) {
+    if (Next == Lines.end()) return false;
+    Text = *Next++;
+    return true;
+  });
+  Document.FDocChanged = true;
+  Document.EditChangedF = true;
+  EndCommand();
+  UpdateView();
+  Repaint();
+}
+
+bool IsFormattedFileName(std::string_view FileName) {
+  if (FileName.size() < 3) return false;
+  const std::string_view Last = FileName.substr(FileName.size() - 3);
+  return std::equal(Last.begin(), Last.end(), "PNF",
+                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+}
+
+TFileLoad LoadEditorFile(TPNXEditor& Editor, const std::string& FileName) {
+  return IsFormattedFileName(FileName) ? Editor.LoadDocument(FileName) : Editor.LoadTextDocument(FileName);
+}
+
+bool SaveEditorFile(TPNXEditor& Editor, const std::string& FileName, std::string& Error) {
+  return IsFormattedFileName(FileName) ? Editor.SaveDocument(FileName, true, Error)
+                                       : Editor.SaveTextDocument(FileName, true, Error);
+}
+
+}  // namespace quor
