@@ -103,7 +103,10 @@ bool TFindEngine::Find() {
   const auto Length = static_cast<int32_t>(FindStg.size());
   int32_t L = FindLine;
   int32_t Posn = FindPosn;
+  const bool bInSelection = Options.fs == TFindScope::Selection && FindEndLine != 0;
   while (Editor.Document.IsValidLine(L)) {
+    // Stepping over hidden lines may pass a hidden last line of the selection.
+    if (bInSelection && (bForward ? L > FindEndLine : L < FindEndLine)) return false;
     if (!Options.Visible || Editor.Folds.IsVisible(L)) {
       const std::string& Text = Editor.Document.GetLineText(L);
       const int32_t LastStart = EndColumn(Text) - Length;
@@ -123,7 +126,7 @@ bool TFindEngine::Find() {
         }
       }
     }
-    if (Options.fs == TFindScope::Selection && FindEndLine != 0 && L == FindEndLine) return false;
+    if (bInSelection && L == FindEndLine) return false;
     L = StepLine(L, bForward);
     Posn = bForward ? 1 : std::numeric_limits<int32_t>::max();
   }

@@ -95,7 +95,13 @@ int32_t TFoldModel::Collapse(int32_t L) {
   int32_t First = L;
   if (Current->Nesti >= Current->Nesto) {
     while (First > 1 && Document.Line(First)->Nesti >= Current->Nesti) --First;
-    if (Document.Line(First)->Nesti >= Current->Nesti) return 0;  // no fold holds the line
+    if (Document.Line(First)->Nesti >= Current->Nesti) {
+      // No fold holds the line: the whole document is the fold, and every fold in it closes.
+      for (int32_t cLine = 1; cLine <= Document.FnLines(); ++cLine) {
+        Document.Line(cLine)->Flags &= static_cast<uint8_t>(~lfExpanded);
+      }
+      return 1;
+    }
   }
   // The first line stays as it is, so the folded block still shows where it is; everything
   // inside the fold, nested folds included, loses its expanded flag.

@@ -31,7 +31,7 @@ class TFoldModel {
   // Shows the lines directly inside the fold that line L opens or closes.
   void Expand(int32_t L);
   // Hides the inside of the fold that holds line L (or that L opens); returns the fold's first
-  // line, 0 when L lies in no fold.
+  // line. Outside every fold, every fold of the document closes and line 1 is returned.
   int32_t Collapse(int32_t L);
   // Shows a hidden line and the hidden lines around it that lead to it through the folds that
   // hold it, as far as the nearest visible lines.

@@ -58,7 +58,7 @@ void TPointerCommands::DoubleClick(TVisibleField Field, int32_t L, TShiftState S
 void TPointerCommands::CycleError(int32_t L) {
   TEditorDocument& Document = Editor.Document;
   const TLine& Line = *Document.Line(L);
-  if (!Line.ErrorMsgIgnore.empty()) {
+  if (!Line.ErrorMsg.empty() && Line.ErrorMsg == Line.ErrorMsgIgnore) {
     Document.ClearErrorIgnoreStr(L);
   } else if (!Line.ErrorMsg.empty() && Line.ErrorMsg.front() == 'E') {
     Document.ClearErrorStr(L);

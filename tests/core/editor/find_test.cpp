@@ -115,6 +115,26 @@ TEST_F(FindTest, TheSelectionScopeEndsAtItsLastLine) {
   EXPECT_TRUE(Host.Events.empty());  // stopped at the selection's end, no other source
 }
 
+TEST_F(FindTest, AHiddenLastLineOfTheSelectionStillEndsTheSearch) {
+  // Line 5 lies in a fold at level 0, so a search of visible lines steps over it.
+  Load({"a", "b x", "{{", "c", "x", "}}", "d x"});
+  Finder.FindStg = "x";
+  Finder.Options.fs = TFindScope::Selection;
+  Finder.Options.Visible = true;
+  for (const TFindDirection Direction : {TFindDirection::FindForward, TFindDirection::FindReverse}) {
+    Finder.Options.fd = Direction;
+    Host.Events.clear();
+    // Lines 3 to 5 in line mode: "x" on line 5 is hidden, line 2 and 7 are outside.
+    Editor.View.FSelectMode = stLine;
+    Editor.View.SetSelection(1, 3, 1, 5);
+    Editor.View.SetCaret(3, 1);
+    Editor.UpdateView();
+    ASSERT_FALSE(Editor.Folds.IsVisible(5));
+    EXPECT_FALSE(Finder.FindFirst());
+    EXPECT_EQ(Host.Events, std::vector<std::string>{}) << "no match outside, no other source";
+  }
+}
+
 TEST_F(FindTest, ReplacingAMatch) {
   Load({"lda count", "sta count"});
   Finder.FindStg = "count";

@@ -115,12 +115,13 @@ TEST_F(FoldTest, CollapsingANestedFoldKeepsItsOpenerInSight) {
   EXPECT_EQ(Editor.CurrentLine(), 4);
 }
 
-TEST_F(FoldTest, CollapseOutsideAnyFoldLeavesOtherFoldsOpen) {
+TEST_F(FoldTest, CollapseOutsideAnyFoldClosesEveryFold) {
   LoadNested();
   Editor.ExpandAll();
   Caret(12, 1);
   Editor.Collapse();
-  EXPECT_EQ(Editor.Folds.FnVisible, 12);
+  EXPECT_EQ(Visible(), (std::vector<int32_t>{1, 2, 11, 12}));
+  EXPECT_EQ(Editor.CurrentLine(), 12);
 }
 
 TEST_F(FoldTest, GuaranteeLineIsVisibleOpensThePathToTheLine) {

@@ -142,12 +142,18 @@ TEST_F(SelectionTest, PressesOnTheMarginFields) {
   Editor.Pointer.LeftPress(vfError, 4, 0, 0, false);  // an ignored one no longer is
   EXPECT_EQ(Editor.Document.GetErrorIgnoreStr(4), "");
   EXPECT_EQ(Editor.CurrentLine(), 4);
+  // An ignore text left from an older message does not make the new one ignored: the press
+  // ignores the new one.
+  Editor.Document.SetErrorStr(4, "Wnew");
+  Editor.Document.SetErrorIgnoreStr(4, "Wold");
+  Editor.Pointer.LeftPress(vfError, 4, 0, 0, false);
+  EXPECT_EQ(Editor.Document.GetErrorIgnoreStr(4), "Wnew");
 
   Editor.Pointer.LeftPress(vfUser, 6, 0, 0, false);
   Editor.Pointer.LeftPress(vfUser2, 1, 0, 0, false);
   Editor.Pointer.DoubleClick(vfUser2, 3, 0);
   EXPECT_EQ(Host.Events, (std::vector<std::string>{"UserPress 6", "UserPress2 1", "UserDoubleClick2 3"}));
-  EXPECT_EQ(Host.nActivity, 7);
+  EXPECT_EQ(Host.nActivity, 8);
 }
 
 TEST_F(SelectionTest, PressesInTheTextAndTheOtherMarginFields) {
