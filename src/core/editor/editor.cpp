@@ -18,7 +18,8 @@ TPNXEditor::TPNXEditor(const TEditorServices& Services)
       Selection(*this),
       Navigation(*this),
       Pointer(*this),
-      Finder(*this) {
+      Finder(*this),
+      Wheel(*this) {
   Document.OnRepaint = [this] { Repaint(); };
   UpdateTimeDate();
   Document.CreateNewLineAfter(0);

@@ -27,6 +27,7 @@
 #include "editor/selection_commands.h"
 #include "editor/undo_history.h"
 #include "editor/view_state.h"
+#include "editor/wheel_navigation.h"
 
 namespace quor {
 
@@ -156,6 +157,7 @@ class TPNXEditor {
   TLineNavigation Navigation;
   TPointerCommands Pointer;
   TFindEngine Finder;
+  TWheelNavigation Wheel;
 
   TDocumentFileEvents FileEvents;
 

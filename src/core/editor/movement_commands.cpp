@@ -38,21 +38,19 @@ void TMovementCommands::CurLeft(bool bExtend) {
 
 void TMovementCommands::CurRight(bool bExtend) { MoveTo(Editor.CurrentLine(), Editor.CaretColumn() + 1, bExtend); }
 
-void TMovementCommands::Page(int32_t Direction, bool bExtend) {
+void TMovementCommands::ScrollBy(int32_t Lines, bool bExtend) {
   Editor.CheckCursor();
   TEditorView& View = Editor.View;
   const int32_t nVisible = Editor.Folds.FnVisible;
   if (nVisible == 0) return;
-  // The view moves with the caret, so the caret keeps its place on the screen.
-  const int32_t Step = Direction * View.PageLines();
-  View.FView.VTop = std::clamp(View.FView.VTop + Step, 1, nVisible);
+  View.FView.VTop = std::clamp(View.FView.VTop + Lines, 1, nVisible);
   View.FView.Top = Editor.GetVLine(View.FView.VTop);
-  const int32_t VRow = std::clamp(View.FView.VRow + Step, 1, nVisible);
+  const int32_t VRow = std::clamp(View.FView.VRow + Lines, 1, nVisible);
   MoveTo(Editor.GetVLine(VRow), Editor.CaretColumn(), bExtend);
 }
 
-void TMovementCommands::PageUp(bool bExtend) { Page(-1, bExtend); }
-void TMovementCommands::PageDown(bool bExtend) { Page(+1, bExtend); }
+void TMovementCommands::PageUp(bool bExtend) { ScrollBy(-Editor.View.PageLines(), bExtend); }
+void TMovementCommands::PageDown(bool bExtend) { ScrollBy(Editor.View.PageLines(), bExtend); }
 
 bool TMovementCommands::IsWordChar(int32_t L, int32_t Column) const {
   const std::string& Text = Editor.Document.GetLineText(L);

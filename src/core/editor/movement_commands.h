@@ -25,9 +25,11 @@ class TMovementCommands {
   void GotoEOF(bool bExtend);
   // The caret to line L, column Column, as a movement.
   void MoveTo(int32_t L, int32_t Column, bool bExtend);
+  // Moves the view and the caret together by Lines visible lines (down when positive), so the
+  // caret keeps its place on the screen.
+  void ScrollBy(int32_t Lines, bool bExtend);
 
  private:
-  void Page(int32_t Direction, bool bExtend);
   bool IsWordChar(int32_t L, int32_t Column) const;
 
   TPNXEditor& Editor;
