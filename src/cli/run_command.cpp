@@ -143,22 +143,18 @@ bool CheckBreakpointTabs(const TBreakpointTabs& Tabs, const std::vector<TNumbere
   return bAllRun;
 }
 
-uint8_t ReadImageCell(const void* Context, uint32_t Position) {
-  return static_cast<const uint8_t*>(Context)[TMemoryImage::CellIndex(Position)];
-}
-
 // The trace line of the instruction at PC: address, bytes, decoded text, registers.
 std::string TraceLine(const TWorkspace& Workspace) {
   const TRegisters& R = Workspace.Machine.Registers;
   TDecoderSetup Setup;
-  Setup.Bytes = {Workspace.Memory.Value.data(), ReadImageCell};
+  Setup.Bytes = ImageByteReader(Workspace.Memory);
   Setup.CPU = Workspace.CPU;
   Setup.DirectPage = static_cast<uint16_t>(R.DP << 8);
   const TDecodedInstruction Decoded = DecodeInstruction(R.PC, Setup);
   std::string Bytes;
   for (uint32_t Position = R.PC; Position < Decoded.Next; ++Position) {
     char Hex[4];
-    std::snprintf(Hex, sizeof Hex, "%02X ", ReadImageCell(Workspace.Memory.Value.data(), Position));
+    std::snprintf(Hex, sizeof Hex, "%02X ", Setup.Bytes.Read(Setup.Bytes.Context, Position));
     Bytes += Hex;
   }
   char Text[200];

@@ -3,24 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "quor_process.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using quor::test::RunQuor;
 using quor::test::TestTempFile;
 using quor::test::TRun;
+using quor::test::TScratchFolder;
 
 const std::string Data = std::string(QUOR_TEST_DATA) + "/";
-
-std::string ReadFile(const std::filesystem::path& Path) {
-  std::ifstream File(Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-}
 
 TEST(QuorRunBreakpoints, AConditionStopsWhereItHolds) {
   const TRun Run = RunQuor("run -q --regs --bp 1002:3 --bp-program '3=a = 5' " + Data + "count.asm");
@@ -62,7 +57,7 @@ TEST(QuorRunBreakpoints, OutputHexWritesADebugOutputFile) {
                            Trace.string() + " " + Data + "count.asm");
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out, "\"count.asm\":    4 : breakpoint!\n");
-  EXPECT_EQ(ReadFile(Trace), "$0000,$1002\r\n$0001,$1002\r\n$0002,$1002\r\n");
+  EXPECT_EQ(TScratchFolder::Contents(Trace), "$0000,$1002\r\n$0001,$1002\r\n$0002,$1002\r\n");
 }
 
 TEST(QuorRunBreakpoints, AnUnwritableOutputFileIsNamed) {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "quor_process.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -18,10 +18,7 @@ using quor::test::TRun;
 const std::string Data = std::string(QUOR_TEST_DATA) + "/";
 const std::string BenchPrograms = QUOR_BENCH_PROGRAMS;
 
-std::string ReadFile(const std::filesystem::path& Path) {
-  std::ifstream File(Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& Path) { return quor::test::TScratchFolder::Contents(Path); }
 
 uint16_t Word(const std::string& Image, size_t Address) {
   return static_cast<uint16_t>(static_cast<uint8_t>(Image[Address]) << 8 | static_cast<uint8_t>(Image[Address + 1]));

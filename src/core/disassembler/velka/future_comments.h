@@ -22,7 +22,6 @@ class TFutureComments {
   bool Empty() const { return Entries.empty(); }
   const TFutureComment& First() const { return Entries.front(); }
   void DropFirst() { Entries.pop_front(); }
-  size_t Size() const { return Entries.size(); }
 
  private:
   std::deque<TFutureComment> Entries;

@@ -15,6 +15,8 @@ int32_t Finish(uint64_t Digits, bool bNegative) {
 
 }  // namespace
 
+bool TDefinitionReader::AtDigit(int Radix) const { return !AtEnd() && DigitValue(Peek()) < Radix; }
+
 void TDefinitionReader::SkipBlanks() {
   while (!AtEnd() && (Peek() == ' ' || Peek() == '\t')) ++Position;
 }
@@ -30,40 +32,27 @@ bool TDefinitionReader::Start(bool& bNegative) {
   return true;
 }
 
-bool TDefinitionReader::Hex(int32_t& Value) {
-  const size_t Begin = Position;
-  bool bNegative = false;
-  if (!Start(bNegative)) return false;
-  uint64_t Digits = 0;
-  if (!AtEnd() && Peek() == '%') {
-    ++Position;
-    while (!AtEnd() && IsDigit(Peek())) Digits = Digits * 10 + static_cast<uint64_t>(Line[Position++] - '0');
-  } else {
-    if (AtEnd() || !IsHexDigit(Peek())) {
-      Position = Begin;
-      return false;
-    }
-    while (!AtEnd() && IsHexDigit(Peek())) Digits = Digits * 16 + static_cast<uint64_t>(DigitValue(Line[Position++]));
-  }
-  Value = Finish(Digits, bNegative);
-  return true;
-}
+bool TDefinitionReader::Hex(int32_t& Value) { return Number(16, 10, false, Value); }
 
-bool TDefinitionReader::Decimal(int32_t& Value) {
+bool TDefinitionReader::Decimal(int32_t& Value) { return Number(10, 16, true, Value); }
+
+bool TDefinitionReader::Number(int Radix, int PercentRadix, bool bPlusSigns, int32_t& Value) {
   const size_t Begin = Position;
   bool bNegative = false;
   if (!Start(bNegative)) return false;
-  while (!AtEnd() && Peek() == '+') ++Position;
-  uint64_t Digits = 0;
+  while (bPlusSigns && !AtEnd() && Peek() == '+') ++Position;
   if (!AtEnd() && Peek() == '%') {
     ++Position;
-    if (AtEnd() || !IsHexDigit(Peek())) {
-      Position = Begin;
-      return false;
-    }
-    while (!AtEnd() && IsHexDigit(Peek())) Digits = Digits * 16 + static_cast<uint64_t>(DigitValue(Line[Position++]));
-  } else {
-    while (!AtEnd() && IsDigit(Peek())) Digits = Digits * 10 + static_cast<uint64_t>(Line[Position++] - '0');
+    Radix = PercentRadix;
+  }
+  // Hexadecimal needs a digit; no decimal digits read as 0.
+  if (Radix == 16 && !AtDigit(16)) {
+    Position = Begin;
+    return false;
+  }
+  uint64_t Digits = 0;
+  while (AtDigit(Radix)) {
+    Digits = Digits * static_cast<uint64_t>(Radix) + static_cast<uint64_t>(DigitValue(Line[Position++]));
   }
   Value = Finish(Digits, bNegative);
   return true;

@@ -32,6 +32,10 @@ class TDefinitionReader {
   char Peek() const { return Line[Position]; }
   // Blanks, then the "-" signs; false at the end of the line.
   bool Start(bool& bNegative);
+  bool AtDigit(int Radix) const;
+  // Hex and Decimal: the signs, "+" signs too with bPlusSigns, then digits of Radix, or of
+  // PercentRadix after a "%".
+  bool Number(int Radix, int PercentRadix, bool bPlusSigns, int32_t& Value);
 
   std::string_view Line;
   size_t Position;

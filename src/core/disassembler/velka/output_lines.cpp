@@ -11,13 +11,10 @@
 
 namespace quor {
 
+using velka_text::ColumnLine;
 using velka_text::IsLabelName;
-using velka_text::PadTo;
 
 namespace {
-
-constexpr size_t TextColumn = 24;     // the item's text starts here
-constexpr size_t CommentColumn = 62;  // and its comment here
 
 bool InImage(int64_t Address) { return Address >= 0 && Address < TMemoryImage::CellCount; }
 
@@ -37,25 +34,16 @@ void TVelka::WriteItem(int64_t Address, int64_t Size, std::string_view Text, std
   if (Pass != 2) return;
   Comment += TakeFutureComments(Address + std::max<int64_t>(Size, 0));
   if (bCommentAddr) Comment = HexText(static_cast<uint32_t>(Address), 4) + ' ' + Comment;
-  std::string Line;
+  std::string Label;
   if (Size >= 1) {
     if (IsReferenced(Address)) {
-      std::string Label;
       AppendLabelText(Address, Label);
       // An address outside the label range is written as a number: no label for it.
-      if (IsLabelName(Label)) Line = std::move(Label);
+      if (!IsLabelName(Label)) Label.clear();
     }
     MarkPlaced(Address);
   }
-  Line += ' ';
-  PadTo(Line, TextColumn);
-  Line += Text;
-  if (!Comment.empty()) {
-    PadTo(Line, CommentColumn);
-    Line += "; ";
-    Line += Comment;
-  }
-  Emit(std::move(Line));
+  Emit(ColumnLine(Label, Text, Comment.empty() ? std::string() : "; " + Comment));
   WriteInnerLabels(Address, Size);
 }
 
@@ -78,16 +66,10 @@ std::string TVelka::TakeFutureComments(int64_t End) {
 void TVelka::WriteInnerLabels(int64_t Address, int64_t Size) {
   for (int64_t k = 1; k < Size; ++k) {
     if (!IsReferenced(Address + k)) continue;
-    std::string Line;
-    AppendLabelText(Address + k, Line);
+    std::string Label;
+    AppendLabelText(Address + k, Label);
     MarkPlaced(Address + k);
-    if (!IsLabelName(Line)) continue;
-    Line += ' ';
-    PadTo(Line, TextColumn);
-    Line += "equ *-" + std::to_string(Size - k);
-    PadTo(Line, CommentColumn);
-    Line += ';';
-    Emit(std::move(Line));
+    if (IsLabelName(Label)) Emit(ColumnLine(Label, "equ *-" + std::to_string(Size - k), ";"));
   }
 }
 

@@ -12,8 +12,8 @@
 
 namespace quor {
 
+using velka_text::ColumnLine;
 using velka_text::IsLabelName;
-using velka_text::PadTo;
 
 TVelka::TVelka(TMemoryImage& Memory, const TCPU_Type& CPU)
     : Memory(Memory), CPU(CPU), GeneratedLabels(TMemoryImage::CellCount) {}
@@ -103,14 +103,8 @@ void TVelka::CloseLoop(size_t& cLine) {
 }
 
 void TVelka::WriteDisplacementEquates() {
-  Displacements.ForEach([&](const std::string& Name, int Offset) {
-    std::string Line = Name + ' ';
-    PadTo(Line, 24);
-    Line += "equ " + std::to_string(Offset);
-    PadTo(Line, 62);
-    Line += ";  ";
-    Emit(std::move(Line));
-  });
+  Displacements.ForEach(
+      [&](const std::string& Name, int Offset) { Emit(ColumnLine(Name, "equ " + std::to_string(Offset), ";  ")); });
 }
 
 void TVelka::WriteClosingEquates() {
@@ -134,13 +128,7 @@ void TVelka::WriteClosingEquates() {
 }
 
 void TVelka::WriteEquate(std::string_view Name, int64_t Value) {
-  std::string Line(Name);
-  PadTo(Line, 23);
-  Line += " equ $";
-  Line += HexText(static_cast<uint32_t>(Value), 4);
-  PadTo(Line, 62);
-  Line += ';';
-  Emit(std::move(Line));
+  Emit(ColumnLine(Name, "equ $" + HexText(static_cast<uint32_t>(Value), 4), ";"));
 }
 
 }  // namespace quor

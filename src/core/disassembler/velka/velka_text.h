@@ -8,9 +8,26 @@
 
 namespace quor::velka_text {
 
+inline constexpr size_t TextColumn = 24;     // an output line's text starts here
+inline constexpr size_t CommentColumn = 62;  // and its comment here
+
 // Blanks up to Width characters; a longer line is left as it is.
 inline void PadTo(std::string& Line, size_t Width) {
   if (Line.size() < Width) Line.append(Width - Line.size(), ' ');
+}
+
+// An output line: the label and a blank, Text at TextColumn and, unless it is empty, Tail
+// (the comment with its ";") at CommentColumn. Items and equates alike are laid out so.
+inline std::string ColumnLine(std::string_view Label, std::string_view Text, std::string_view Tail = {}) {
+  std::string Line(Label);
+  Line += ' ';
+  PadTo(Line, TextColumn);
+  Line += Text;
+  if (!Tail.empty()) {
+    PadTo(Line, CommentColumn);
+    Line += Tail;
+  }
+  return Line;
 }
 
 // Whether the assembler reads Text as a label: a letter or "_", then letters, digits and

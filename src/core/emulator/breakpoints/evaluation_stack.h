@@ -11,6 +11,8 @@ class TEvaluationStack {
  public:
   static constexpr int SlotCount = 999;
 
+  TEvaluationStack() { Reset(); }
+
   void Reset() {
     Slots[0] = 0;
     Count = 1;
@@ -27,10 +29,11 @@ class TEvaluationStack {
   int32_t Below(int Depth) const { return (Depth >= 0 && Depth < Count) ? Slots[Count - 1 - Depth] : 0; }
   // Removes n entries, or all there are.
   void Drop(int n) { Count = n < Count ? Count - n : 0; }
-  int Size() const { return Count; }
 
  private:
-  std::array<int32_t, SlotCount> Slots{};
+  // Left uninitialised: a stack is made for every run of a program, and only slots below
+  // Count are ever read.
+  std::array<int32_t, SlotCount> Slots;
   int Count = 1;
 };
 

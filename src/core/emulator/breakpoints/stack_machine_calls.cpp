@@ -1,6 +1,8 @@
 // The function calls of breakpoint programs. The condition sits nArguments entries below
 // the top with the arguments above it, first argument deepest; entries that were never
 // pushed read 0.
+#include <algorithm>
+
 #include "common/text.h"
 #include "emulator/breakpoints/breakpoint_run.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 // A count the compiler cannot produce is held to what the stack can hold.
 int ClampCount(int32_t nArguments) {
-  return nArguments < 0 ? 0 : (nArguments >= TEvaluationStack::SlotCount ? TEvaluationStack::SlotCount : nArguments);
+  return std::clamp<int32_t>(nArguments, 0, TEvaluationStack::SlotCount);
 }
 
 }  // namespace
