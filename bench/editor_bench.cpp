@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 #include "editor/syntax_scanner.h"
 #include "synthetic_source.h"
 
@@ -27,16 +26,14 @@ const std::vector<std::string> Keywords = {
 // An editor that colours assembler source, as the main window's source editors do.
 class TBenchEditor {
  public:
-  TBenchEditor() : Editor(TEditorServices{Host, Clipboard, Clock, Modes}), Scanner(Editor.CharClasses, Classifier) {
+  TBenchEditor() : Scanner(Editor.CharClasses, Classifier) {
     Classifier.LoadKeywords(Keywords, false);
     Editor.Document.SetScanner(Scanner);
   }
 
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   TFixedClock Clock{2025, 1, 1, 12, 0, 0};
-  TSharedEditorModes Modes;
-  TPNXEditor Editor;
+  THeadlessEditor Headless{Clock};
+  TPNXEditor& Editor = Headless.Editor;
   TSourceTokenClassifier Classifier;
   TSyntaxLineScanner Scanner;
 };

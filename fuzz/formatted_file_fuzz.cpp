@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor.h"
 #include "editor/formatted_file_reader.h"
 #include "editor/formatted_file_writer.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 
 namespace {
 
@@ -30,11 +29,9 @@ TFormattedReadResult LoadInto(TPNXEditor& Editor, std::string_view Bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   const TFixedClock Clock(2024, 1, 1, 12, 0, 0);
-  TSharedEditorModes Modes;
-  TPNXEditor Editor(TEditorServices{Host, Clipboard, Clock, Modes});
+  THeadlessEditor Headless(Clock);
+  TPNXEditor& Editor = Headless.Editor;
   // The owner reads a little of its data, leaving the rest to be skipped.
   Editor.FileEvents.FLoadDocEvent = [](TBlockReader& Reader) { Reader.ReadString(); };
   Editor.FileEvents.FLoadLineEvent = [](TBlockReader& Reader, int32_t) { Reader.ReadLong(); };

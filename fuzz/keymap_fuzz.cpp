@@ -4,19 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/editor.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 #include "editor/support_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;
   TMemorySupportFiles Files;
   Files.Files["keymap.dat"].assign(reinterpret_cast<const char*>(Data), Size);
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   const TFixedClock Clock(2024, 1, 1, 12, 0, 0);
-  TSharedEditorModes Modes;
-  TPNXEditor Editor(TEditorServices{Host, Clipboard, Clock, Modes});
+  THeadlessEditor Headless(Clock);
+  TPNXEditor& Editor = Headless.Editor;
   Editor.View.Geometry.nRows = 8;
   Editor.View.Geometry.nColumns = 40;
   Editor.Keys.LoadDefKeys(Files, "keymap.dat");

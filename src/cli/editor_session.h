@@ -3,14 +3,13 @@
 // that a file's load or its damage gives on standard error.
 #include <string>
 
-#include "editor/editor.h"
 #include "editor/editor_clock.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 
 namespace quor::cli {
 
 struct TEditorSession {
-  TEditorSession() : Editor(TEditorServices{Host, Clipboard, Clock, Modes}) { Editor.UpdateTimeDate(); }
+  TEditorSession() { Editor.UpdateTimeDate(); }
   TEditorSession(const TEditorSession&) = delete;
   TEditorSession& operator=(const TEditorSession&) = delete;
 
@@ -20,11 +19,9 @@ struct TEditorSession {
   // The damage of a formatted file, on standard error; false when it was whole.
   bool ReportDamage(const std::string& FileName) const;
 
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   TSystemClock Clock;
-  TSharedEditorModes Modes;
-  TPNXEditor Editor;
+  THeadlessEditor Headless{Clock};
+  TPNXEditor& Editor = Headless.Editor;
   TFileLoad Loaded;
 };
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor.h"
 #include "editor/editor_clock.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 #include "quor_process.h"
 #include "scratch_folder.h"
 
@@ -20,19 +19,15 @@ using quor::test::TScratchFolder;
 
 // An editor to write formatted files with metadata and to read back what quor wrote.
 struct TFileEditor {
-  TFileEditor() : Editor(TEditorServices{Host, Clipboard, Clock, Modes}) {}
-
   std::vector<std::string> Lines() const {
     std::vector<std::string> Texts;
     for (int32_t L = 1; L <= Editor.Document.FnLines(); ++L) Texts.push_back(Editor.Document.GetLineText(L));
     return Texts;
   }
 
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   TFixedClock Clock{2025, 3, 4, 5, 6, 8};
-  TSharedEditorModes Modes;
-  TPNXEditor Editor;
+  THeadlessEditor Headless{Clock};
+  TPNXEditor& Editor = Headless.Editor;
 };
 
 const std::string Source = "start lda #1\n  IF x\n\tnop\n  ENDIF\n";

@@ -2,6 +2,10 @@
 // The character classes of an editor: which characters make identifiers (word movement, word
 // selection, whole-word search, variable tabs) and which start constants (the scanner).
 #include <bitset>
+#include <cstdint>
+#include <string_view>
+
+#include "common/text.h"
 
 namespace quor {
 
@@ -11,6 +15,11 @@ struct TEditorCharClasses {
   TEditorCharClasses();
 
   bool IsIdentN(char c) const { return FIdentN.test(static_cast<unsigned char>(c)); }
+  // Whether the character at the 1-based Column of Text continues an identifier; no column
+  // outside the text does.
+  bool IsIdentNAt(std::string_view Text, int32_t Column) const {
+    return Column >= 1 && static_cast<size_t>(Column) <= Text.size() && IsIdentN(Text[Column - 1]);
+  }
 
   TCharSet FIdent1;  // may start an identifier: letters
   TCharSet FIdentN;  // may continue one: letters, digits and "_"
@@ -23,10 +32,9 @@ struct TEditorCharClasses {
 
 inline TEditorCharClasses::TEditorCharClasses() {
   for (int c = 0; c < 256; ++c) {
-    const bool bLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    const bool bDigit = c >= '0' && c <= '9';
-    FIdent1.set(c, bLetter);
-    FIdentN.set(c, bLetter || bDigit || c == '_');
+    const char Ch = static_cast<char>(c);
+    FIdent1.set(c, IsLetter(Ch));
+    FIdentN.set(c, IsLetter(Ch) || IsDigit(Ch) || Ch == '_');
   }
   FHexPfx.set('$');
   FStrPfx.set('"');

@@ -1,7 +1,5 @@
 #include "editor/document.h"
 
-#include <algorithm>
-
 namespace quor {
 namespace {
 
@@ -36,28 +34,28 @@ void TEditorDocument::SetLineUser(int32_t L, void* P) {
   if (TLine* Line = this->Line(L)) Line->User = P;
 }
 
-void TEditorDocument::InitLine(TLine& Line) {
-  Line = TLine{};
-  Line.Flags = lfExpanded;
+void TEditorDocument::StampLine(TLine& Line) {
   Line.Stamp = TimeDate;
   Line.Session = FSession;
   Line.Author = FAuthor.substr(0, AuthorCopyLength);
   FStamp = Line.Stamp;
 }
 
-void TEditorDocument::StampChange(TLine& Line) {
-  Line.Stamp = TimeDate;
-  Line.Changed = true;
-  Line.Session = FSession;
-  Line.Author = FAuthor.substr(0, AuthorCopyLength);
-  FStamp = Line.Stamp;
+void TEditorDocument::NoteChange() {
+  FStamp = TimeDate;
   FDocChanged = true;
   EditChangedF = true;
 }
 
+void TEditorDocument::StampChange(TLine& Line) {
+  StampLine(Line);
+  Line.Changed = true;
+  NoteChange();
+}
+
 TLine& TEditorDocument::InsertLineAt(int32_t L) {
   auto Fresh = std::make_unique<TLine>();
-  InitLine(*Fresh);
+  StampLine(*Fresh);
   TLine& Line = *Fresh;
   FLines.insert(FLines.begin() + (L - 1), std::move(Fresh));
   NoteStructureChanged();
@@ -106,9 +104,7 @@ void TEditorDocument::DelLine(int32_t L) {
     return;
   }
   if (Recorder.IsRecording()) Recorder.RecordFragment(Snapshot(L, uftInsertLine));
-  FStamp = TimeDate;
-  FDocChanged = true;
-  EditChangedF = true;
+  NoteChange();
   FLines.erase(FLines.begin() + (L - 1));
   NoteStructureChanged();
 }

@@ -149,7 +149,10 @@ class TEditorDocument {
   std::function<void()> OnRepaint;
 
  private:
-  void InitLine(TLine& Line);
+  // The time, session and author of a change go to the line (a new one, or one edited).
+  void StampLine(TLine& Line);
+  // The document changed now and has unsaved changes.
+  void NoteChange();
   void StampChange(TLine& Line);
   // Inserts a fresh line so that it becomes line L (1 <= L <= FnLines + 1).
   TLine& InsertLineAt(int32_t L);

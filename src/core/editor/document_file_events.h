@@ -38,15 +38,20 @@ enum TLoadDamage : uint8_t {
   ldLineBlock,
 };
 
-// What loading a file into an editor came to.
-struct TFileLoad {
+// What reading a formatted file found.
+struct TFormattedReadResult {
+  TSaveOptions FileOptions;  // the sections and line fields the file's flags announce
+  TLoadDamage Damage = ldNone;
+  int32_t DamagedLine = 0;
+};
+
+// What loading a file into an editor came to; the formatted file's findings are left empty for
+// plain text.
+struct TFileLoad : TFormattedReadResult {
   // False when the file could not be opened or read (Error says why; what was read before a
   // read error stays loaded) or when the document's unsaved changes kept it from going.
   bool bLoaded = false;
-  bool bFormatted = false;   // read as a formatted file, else as plain text
-  TSaveOptions FileOptions;  // formatted: the sections and line fields the file holds
-  TLoadDamage Damage = ldNone;
-  int32_t DamagedLine = 0;
+  bool bFormatted = false;  // read as a formatted file, else as plain text
   std::string Error;
 };
 

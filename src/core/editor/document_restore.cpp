@@ -2,25 +2,34 @@
 #include "editor/document.h"
 
 namespace quor {
+namespace {
+
+// The fields a line and its undo fragment share, copied either way; the one list keeps the
+// two directions from drifting apart.
+template <typename TTo, typename TFrom>
+void CopyLineFields(TTo& To, const TFrom& From) {
+  To.Text = From.Text;
+  To.Flags = From.Flags;
+  To.Mark = From.Mark;
+  To.SMark = From.SMark;
+  To.Stamp = From.Stamp;
+  To.Session = From.Session;
+  To.ErrorMsg = From.ErrorMsg;
+  To.ErrorMsgIgnore = From.ErrorMsgIgnore;
+  To.UserMsg = From.UserMsg;
+  To.UserMsg2 = From.UserMsg2;
+  To.Changed = From.Changed;
+  To.Author = From.Author;
+  To.UserFlags = From.UserFlags;
+}
+
+}  // namespace
 
 TUndoFragRec TEditorDocument::Snapshot(int32_t L, TUndoFragType Type) const {
-  const TLine& Line = *FLines[L - 1];
   TUndoFragRec Fragment;
   Fragment.UndoFragType = Type;
   Fragment.LineNo = L;
-  Fragment.Text = Line.Text;
-  Fragment.Flags = Line.Flags;
-  Fragment.Mark = Line.Mark;
-  Fragment.SMark = Line.SMark;
-  Fragment.Stamp = Line.Stamp;
-  Fragment.Session = Line.Session;
-  Fragment.ErrorMsg = Line.ErrorMsg;
-  Fragment.ErrorMsgIgnore = Line.ErrorMsgIgnore;
-  Fragment.UserMsg = Line.UserMsg;
-  Fragment.UserMsg2 = Line.UserMsg2;
-  Fragment.Changed = Line.Changed;
-  Fragment.Author = Line.Author;
-  Fragment.UserFlags = Line.UserFlags;
+  CopyLineFields(Fragment, *FLines[L - 1]);
   return Fragment;
 }
 
@@ -33,23 +42,10 @@ uint8_t TEditorDocument::RestorableMark(uint8_t Mark) const {
 }
 
 void TEditorDocument::RestoreFields(TLine& Line, const TUndoFragRec& Fragment) {
-  Line.Text = Fragment.Text;
-  Line.Flags = Fragment.Flags;
+  CopyLineFields(Line, Fragment);
   Line.Mark = MarkNone;  // so that the line's own marker does not count as held elsewhere
   Line.Mark = RestorableMark(Fragment.Mark);
-  Line.SMark = Fragment.SMark;
-  Line.Stamp = Fragment.Stamp;
-  Line.Session = Fragment.Session;
-  Line.ErrorMsg = Fragment.ErrorMsg;
-  Line.ErrorMsgIgnore = Fragment.ErrorMsgIgnore;
-  Line.UserMsg = Fragment.UserMsg;
-  Line.UserMsg2 = Fragment.UserMsg2;
-  Line.Changed = Fragment.Changed;
-  Line.Author = Fragment.Author;
-  Line.UserFlags = Fragment.UserFlags;
-  FStamp = TimeDate;
-  FDocChanged = true;
-  EditChangedF = true;
+  NoteChange();
 }
 
 void TEditorDocument::RestoreLine(const TUndoFragRec& Fragment) {

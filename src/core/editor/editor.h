@@ -169,15 +169,19 @@ class TPNXEditor {
   void RebuildLines();
   void MarkSelectedColumns();
   void ReportUndoView(bool bRedo);
-  void ProgressOfUndo(int32_t Done, int32_t Total) { Host.Progress(*this, Done, Total); }
+  // Undo (or redo with bRedo) as one command.
+  void ApplyHistoryStep(bool bRedo);
   // File helpers (editor_files.cpp).
   bool ConfirmOverwrite(std::string& FileName, bool bForceOverwrite, std::string& Error);
   // Unloads the document and reads the opened file into it: as plain text, or as a formatted
   // file when that is allowed and the file opens with its header.
-  TFileLoad LoadFrom(TByteSource& Source, bool bAllowFormatted);
-  // Text lines before line At, each expanded and scanned quickly; returns the line after them.
+  void LoadFrom(TByteSource& Source, bool bAllowFormatted, TFileLoad& Load);
+  // Text lines before line At, each expanded and scanned quickly.
   template <typename TNextLine>
-  int32_t InsertLines(int32_t At, TNextLine&& NextLine);
+  void InsertLines(int32_t At, TNextLine&& NextLine);
+  // Text lines before the caret line as one undo step that changes the document.
+  template <typename TNextLine>
+  void InsertAsCommand(TNextLine&& NextLine);
   void FinishLoad();
 };
 

@@ -42,20 +42,13 @@ void TPNXEditor::EndCommand() {
   Repaint();
 }
 
-void TPNXEditor::Undo() {
-  BeginCommand();
-  if (History.Undo(Document, View.FView, [this](int32_t Done, int32_t Total) { ProgressOfUndo(Done, Total); })) {
-    View.FCurr = View.FView.Row;
-    UpdateView();
-    Host.Activity(*this);
-  }
-  EndCommand();
-}
+void TPNXEditor::Undo() { ApplyHistoryStep(false); }
+void TPNXEditor::Redo() { ApplyHistoryStep(true); }
 
-void TPNXEditor::Redo() {
+void TPNXEditor::ApplyHistoryStep(bool bRedo) {
   BeginCommand();
-  if (History.Redo(Document, View.FView, [this](int32_t Done, int32_t Total) { ProgressOfUndo(Done, Total); })) {
-    View.FCurr = View.FView.Row;
+  const TUndoProgressEvent Progress = [this](int32_t Done, int32_t Total) { Host.Progress(*this, Done, Total); };
+  if (bRedo ? History.Redo(Document, View.FView, Progress) : History.Undo(Document, View.FView, Progress)) {
     UpdateView();
     Host.Activity(*this);
   }

@@ -28,6 +28,29 @@ bool WriteThroughBuffer(const std::string& FileName, std::string& Error, TWrite&
 
 constexpr std::string_view UnsavedChanges = "the document has unsaved changes";
 
+// Opens FileName and lets Read take its bytes and fill in the outcome; a file that cannot be
+// opened, or a read that fails, gives the reason.
+template <typename TRead>
+TFileLoad ReadFile(const std::string& FileName, TRead&& Read) {
+  TFileLoad Load;
+  TFileByteSource Source;
+  if (!Source.Open(FileName, Load.Error)) return Load;
+  Read(Source, Load);
+  if (!Load.Error.empty()) return Load;
+  Load.bLoaded = !Source.Failed();
+  if (!Load.bLoaded) Load.Error = "read error";
+  return Load;
+}
+
+// The lines of a list one by one, as a reader of lines.
+auto ListReader(const std::vector<std::string>& Lines) {
+  return [Next = Lines.begin(), End = Lines.end()](std::string& Text) mutable {
+    if (Next == End) return false;
+    Text = *Next++;
+    return true;
+  };
+}
+
 }  // namespace
 
 bool TPNXEditor::ConfirmOverwrite(std::string& FileName, bool bForceOverwrite, std::string& Error) {
@@ -87,7 +110,7 @@ bool TPNXEditor::SaveTextDocument(const std::string& FileName, bool bForceOverwr
 }
 
 template <typename TNextLine>
-int32_t TPNXEditor::InsertLines(int32_t At, TNextLine&& NextLine) {
+void TPNXEditor::InsertLines(int32_t At, TNextLine&& NextLine) {
   std::string Text;
   while (NextLine(Text)) {
     const int32_t L = Document.CreateNewLineBefore(At);
@@ -95,7 +118,6 @@ int32_t TPNXEditor::InsertLines(int32_t At, TNextLine&& NextLine) {
     Document.Line(L)->Flags = 0;
     At = L + 1;
   }
-  return At;
 }
 
 void TPNXEditor::FinishLoad() {
@@ -105,91 +127,61 @@ void TPNXEditor::FinishLoad() {
   History.ClearHistory();
 }
 
-TFileLoad TPNXEditor::LoadFrom(TByteSource& Source, bool bAllowFormatted) {
-  TFileLoad Load;
+void TPNXEditor::LoadFrom(TByteSource& Source, bool bAllowFormatted, TFileLoad& Load) {
   if (!UnLoadDocument()) {
     Load.Error = UnsavedChanges;
-    return Load;
+    return;
   }
   History.Disable();
   TInputBuffer In(Source);
   if (bAllowFormatted && TakeFormattedHeader(In)) {
-    const TFormattedReadResult Read = ReadFormattedDocument(In, *this, FileEvents);
+    static_cast<TFormattedReadResult&>(Load) = ReadFormattedDocument(In, *this, FileEvents);
     Load.bFormatted = true;
-    Load.FileOptions = Read.FileOptions;
-    Load.Damage = Read.Damage;
-    Load.DamagedLine = Read.DamagedLine;
   } else {
     TTextLineReader Lines(In);
     InsertLines(1, [&](std::string& Text) { return Lines.Next(Text); });
     View.SetCaret(1, 1);
   }
   FinishLoad();
-  Load.bLoaded = !Source.Failed();
-  if (!Load.bLoaded) Load.Error = "read error";
-  return Load;
 }
 
-TFileLoad TPNXEditor::LoadDocument(const std::string& FileName) {
-  TFileByteSource Source;
-  TFileLoad Load;
-  if (!Source.Open(FileName, Load.Error)) return Load;
-  return LoadFrom(Source, true);
-}
-
-TFileLoad TPNXEditor::LoadTextDocument(const std::string& FileName) {
-  TFileByteSource Source;
-  TFileLoad Load;
-  if (!Source.Open(FileName, Load.Error)) return Load;
-  return LoadFrom(Source, false);
-}
-
-TFileLoad TPNXEditor::InsertTextDocument(const std::string& FileName) {
-  TFileByteSource Source;
-  TFileLoad Load;
-  if (!Source.Open(FileName, Load.Error)) return Load;
-  TInputBuffer In(Source);
-  TTextLineReader Lines(In);
+template <typename TNextLine>
+void TPNXEditor::InsertAsCommand(TNextLine&& NextLine) {
   BeginCommand();
-  InsertLines(std::clamp(CurrentLine(), 1, Document.FnLines() + 1), [&](std::string& Text) { return Lines.Next(Text); });
+  InsertLines(std::clamp(CurrentLine(), 1, Document.FnLines() + 1), NextLine);
   Document.FDocChanged = true;
   Document.EditChangedF = true;
   EndCommand();
   UpdateView();
   Repaint();
-  Load.bLoaded = !Source.Failed();
-  if (!Load.bLoaded) Load.Error = "read error";
-  return Load;
+}
+
+TFileLoad TPNXEditor::LoadDocument(const std::string& FileName) {
+  return ReadFile(FileName, [&](TByteSource& Source, TFileLoad& Load) { LoadFrom(Source, true, Load); });
+}
+
+TFileLoad TPNXEditor::LoadTextDocument(const std::string& FileName) {
+  return ReadFile(FileName, [&](TByteSource& Source, TFileLoad& Load) { LoadFrom(Source, false, Load); });
+}
+
+TFileLoad TPNXEditor::InsertTextDocument(const std::string& FileName) {
+  return ReadFile(FileName, [&](TByteSource& Source, TFileLoad&) {
+    TInputBuffer In(Source);
+    TTextLineReader Lines(In);
+    InsertAsCommand([&](std::string& Text) { return Lines.Next(Text); });
+  });
 }
 
 bool TPNXEditor::LoadTextStrings(const std::vector<std::string>& Lines) {
   if (!UnLoadDocument()) return false;
   History.Disable();
-  auto Next = Lines.begin();
-  InsertLines(1, [&](std::string& Text) {
-    if (Next == Lines.end()) return false;
-    Text = *Next++;
-    return true;
-  });
+  InsertLines(1, ListReader(Lines));
   View.SetCaret(1, 1);
   FinishLoad();
   return true;
 }
 
-void TPNXEditor::InsertTextStrings(const std::vector<std::string>& Lines) {
-  auto Next = Lines.begin();
-  BeginCommand();
-  InsertLines(std::clamp(CurrentLine(), 1, Document.FnLines() + 1), [&](std::string& Text) {
-    if (Next == Lines.end()) return false;
-    Text = *Next++;
-    return true;
-  });
-  Document.FDocChanged = true;
-  Document.EditChangedF = true;
-  EndCommand();
-  UpdateView();
-  Repaint();
-}
+void TPNXEditor::InsertTextStrings(const std::vector<std::string>& Lines) { InsertAsCommand(ListReader(Lines)); }
 
 bool IsFormattedFileName(std::string_view FileName) {
   if (FileName.size() < 3) return false;

@@ -83,8 +83,7 @@ bool TFindEngine::MatchesAt(const std::string& Text, int32_t Column) const {
   if (Options.Whole) {
     // A whole word has no identifier character on either side.
     const TEditorCharClasses& Classes = Editor.CharClasses;
-    if (Column > 1 && Classes.IsIdentN(Text[Column - 2])) return false;
-    if (Column + Length < EndColumn(Text) && Classes.IsIdentN(Text[Column + Length - 1])) return false;
+    if (Classes.IsIdentNAt(Text, Column - 1) || Classes.IsIdentNAt(Text, Column + Length)) return false;
   }
   return true;
 }

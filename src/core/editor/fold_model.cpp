@@ -10,7 +10,7 @@ void TFoldModel::Rebuild() {
   for (int32_t L = 1; L <= Document.FnLines(); ++L) {
     TLine& Line = *Document.Line(L);
     Line.Flags &= static_cast<uint8_t>(~lfVisible);
-    const bool bVisible = FNestLvl >= Line.Nesto || FNestLvl >= Line.Nesti || (Line.Flags & lfExpanded) != 0;
+    const bool bVisible = Depth(Line) <= FNestLvl || (Line.Flags & lfExpanded) != 0;
     if (!bVisible) {
       Line.VLineNo = 0;
       Line.NextV = 0;

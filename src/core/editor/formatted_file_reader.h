@@ -12,12 +12,6 @@ namespace quor {
 
 class TPNXEditor;
 
-struct TFormattedReadResult {
-  TSaveOptions FileOptions;  // the sections and line fields the file's flags announce
-  TLoadDamage Damage = ldNone;
-  int32_t DamagedLine = 0;
-};
-
 // True when the input opens with the formatted file's header, which is then consumed;
 // otherwise nothing is consumed.
 bool TakeFormattedHeader(TInputBuffer& In);

@@ -25,11 +25,12 @@ class TLineNavigation {
   bool ContinueWalk(TFindNextReason Reason, bool bDown);
   // Whether line L has what Reason names.
   bool LineHas(TFindNextReason Reason, int32_t L) const;
+  // Shows line L (opening its folds) with the caret on it, at the fixed view position.
+  void ShowAt(int32_t L, bool bExtend);
 
  private:
   // The first line from From on in the direction that has what Reason names, 0 when none.
   int32_t Search(TFindNextReason Reason, int32_t From, bool bDown) const;
-  void ShowAt(int32_t L, bool bExtend);
   void HandOn(TFindNextReason Reason, bool bDown);
 
   TPNXEditor& Editor;

@@ -53,8 +53,7 @@ void TMovementCommands::PageUp(bool bExtend) { ScrollBy(-Editor.View.PageLines()
 void TMovementCommands::PageDown(bool bExtend) { ScrollBy(Editor.View.PageLines(), bExtend); }
 
 bool TMovementCommands::IsWordChar(int32_t L, int32_t Column) const {
-  const std::string& Text = Editor.Document.GetLineText(L);
-  return Column >= 1 && Column < EndColumn(Text) && Editor.CharClasses.IsIdentN(Text[Column - 1]);
+  return Editor.CharClasses.IsIdentNAt(Editor.Document.GetLineText(L), Column);
 }
 
 void TMovementCommands::WordRight(bool bExtend) {

@@ -1,7 +1,8 @@
 #include "editor/scan_constants.h"
 
-#include <cctype>
 #include <cstdlib>
+
+#include "common/text.h"
 
 namespace quor {
 
@@ -9,21 +10,12 @@ namespace {
 
 constexpr uint64_t Limit = 0xFFFFFFFFu;
 
-int HexValue(char Ch) {
-  if (Ch >= '0' && Ch <= '9') return Ch - '0';
-  if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
-  if (Ch >= 'A' && Ch <= 'F') return Ch - 'A' + 10;
-  return -1;
-}
-
-bool IsDigit(char Ch) { return Ch >= '0' && Ch <= '9'; }
-
 std::optional<uint32_t> Accumulate(std::string_view Digits, unsigned Radix) {
   if (Digits.empty()) return std::nullopt;
   uint64_t Value = 0;
   for (char Ch : Digits) {
-    const int Digit = HexValue(Ch);
-    if (Digit < 0 || Digit >= static_cast<int>(Radix)) return std::nullopt;
+    const int Digit = DigitValue(Ch);
+    if (Digit >= static_cast<int>(Radix)) return std::nullopt;
     Value = Value * Radix + static_cast<unsigned>(Digit);
     if (Value > Limit) return std::nullopt;
   }
@@ -41,15 +33,15 @@ std::optional<char> Escape(std::string_view Text, size_t& i, bool bQuotes, bool 
   }
   static constexpr std::string_view Letters = "abtnfrez";
   static constexpr char Codes[] = {7, 8, 9, 10, 12, 13, 27, 0};
-  const char Lower = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+  const char Lower = LowerAscii(Ch);
   const size_t Letter = Letters.find(Lower);
   if (Letter != std::string_view::npos && (bLetters || std::string_view("rntbf").find(Lower) != std::string_view::npos)) {
     ++i;
     return Codes[Letter];
   }
-  if (HexPrefixes[static_cast<unsigned char>(Ch)] && i + 2 < Text.size() && HexValue(Text[i + 1]) >= 0 &&
-      HexValue(Text[i + 2]) >= 0) {
-    const char Value = static_cast<char>(HexValue(Text[i + 1]) * 16 + HexValue(Text[i + 2]));
+  if (HexPrefixes[static_cast<unsigned char>(Ch)] && i + 2 < Text.size() && IsHexDigit(Text[i + 1]) &&
+      IsHexDigit(Text[i + 2])) {
+    const char Value = static_cast<char>(DigitValue(Text[i + 1]) * 16 + DigitValue(Text[i + 2]));
     i += 3;
     return Value;
   }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "editor/editor.h"
-#include "editor/line_text.h"
 
 namespace quor {
 namespace {
@@ -48,13 +47,11 @@ void TSelectionCommands::UpdateSelect(int32_t X, int32_t Y) {
 void TSelectionCommands::SelectWord() {
   const int32_t L = Editor.CurrentLine();
   const std::string& Text = Editor.CurrentText();
-  const auto IsWord = [&](int32_t Column) {
-    return Column >= 1 && Column < EndColumn(Text) && Editor.CharClasses.IsIdentN(Text[Column - 1]);
-  };
+  const TEditorCharClasses& Classes = Editor.CharClasses;
   int32_t First = Editor.CaretColumn();
   int32_t End = First;
-  while (IsWord(First - 1)) --First;
-  while (IsWord(End)) ++End;
+  while (Classes.IsIdentNAt(Text, First - 1)) --First;
+  while (Classes.IsIdentNAt(Text, End)) ++End;
   Select(First, L, End, L);
 }
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+#include "editor/scan_constants.h"
+
 namespace quor {
 
 namespace {
 
-bool IsDigit(char Ch) { return Ch >= '0' && Ch <= '9'; }
-bool IsHexDigit(char Ch) { return IsDigit(Ch) || (Ch >= 'a' && Ch <= 'f') || (Ch >= 'A' && Ch <= 'F'); }
 bool IsBinaryDigit(char Ch) { return Ch == '0' || Ch == '1' || Ch == 'x' || Ch == 'X'; }
 
 class TScanner {
@@ -20,9 +21,11 @@ class TScanner {
 
  private:
   bool InComment() const { return Depth > 0; }
-  bool Is(const std::bitset<256>& Class, size_t At) const {
+  bool Is(const TCharSet& Class, size_t At) const {
     return At < Text.size() && Class[static_cast<unsigned char>(Text[At])];
   }
+  // A binary prefix at Position followed, past blanks and dots, by a binary digit.
+  bool BinaryFollows() const;
 
   // The colouring stream.
   void PutByte(uint32_t Value) { Result.Data += static_cast<char>(Value & 0xFF); }
@@ -71,13 +74,7 @@ TScanResult TScanner::Run() {
     if (Ch == ' ') Blanks();
     else if (Is(Classes.FIdent1, Position)) IdentifierOrToken();
     else if (IsDigit(Ch)) Number();
-    else if (Classes.FBinPfx && Ch == Classes.FBinPfx &&
-             [&] {
-               size_t At = Position + 1;
-               while (At < Text.size() && (Text[At] == ' ' || Text[At] == '.')) ++At;
-               return At < Text.size() && IsBinaryDigit(Text[At]);
-             }())
-      Binary();
+    else if (BinaryFollows()) Binary();
     else if (Is(Classes.FHexPfx, Position) && Position + 1 < Text.size() && IsHexDigit(Text[Position + 1]))
       Hexadecimal();
     else if (Classes.FChrPfx && Ch == Classes.FChrPfx) CharacterConstant();
@@ -87,8 +84,14 @@ TScanResult TScanner::Run() {
   FlushComment();
   Result.ComLo = Depth;
   Result.Nesto = std::clamp(Fold, Nesti - 1, Nesti + 1);
-  if (bQuick) Result.Data.clear();
   return Result;
+}
+
+bool TScanner::BinaryFollows() const {
+  if (!Classes.FBinPfx || Text[Position] != Classes.FBinPfx) return false;
+  size_t At = Position + 1;
+  while (At < Text.size() && (Text[At] == ' ' || Text[At] == '.')) ++At;
+  return At < Text.size() && IsBinaryDigit(Text[At]);
 }
 
 void TScanner::FlushComment() {
@@ -307,12 +310,18 @@ void TScanner::Token(const TTokenMatch& Match) {
 
 void TScanner::Constant(TScanRecord Kind, size_t End) {
   const size_t Length = End - Position;
-  const std::string_view Run = Text.substr(Position, Length);
   if (InComment()) {
     Comment(Length);
     Position = End;
     return;
   }
+  if (bQuick) {
+    // No stream to write, and whether the constant parses changes no depth: leave it unparsed.
+    FlushComment();
+    Position = End;
+    return;
+  }
+  const std::string_view Run = Text.substr(Position, Length);
   bool bParsed = Length <= 0xFF;
   std::string Record;
   auto Append = [&Record](const void* Bytes, size_t Count) { Record.append(static_cast<const char*>(Bytes), Count); };
@@ -343,11 +352,9 @@ void TScanner::Constant(TScanRecord Kind, size_t End) {
     return;
   }
   FlushComment();
-  if (!bQuick) {
-    PutByte(Kind);
-    PutByte(static_cast<uint32_t>(Length));
-    Result.Data += Record;
-  }
+  PutByte(Kind);
+  PutByte(static_cast<uint32_t>(Length));
+  Result.Data += Record;
   Position = End;
 }
 

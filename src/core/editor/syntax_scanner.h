@@ -19,7 +19,6 @@
 
 #include "editor/char_classes.h"
 #include "editor/line_scanner.h"
-#include "editor/scan_constants.h"
 #include "editor/token_classifier.h"
 
 namespace quor {

@@ -1,7 +1,6 @@
 #include "editor/text_tidy.h"
 
 #include <array>
-#include <cctype>
 
 #include "common/text.h"
 
@@ -49,17 +48,13 @@ const TLayoutKeyword* FindLayoutKeyword(std::string_view Word) {
   return nullptr;
 }
 
-bool IsLabelCharacter(char Ch) {
-  return Ch == '$' || Ch == '%' || Ch == '_' || std::isalnum(static_cast<unsigned char>(Ch));
-}
-
 // The line's keyword: the letters after what may be a label and the blanks after it.
 std::string_view LineKeyword(std::string_view Text) {
   size_t i = 0;
-  while (i < Text.size() && IsLabelCharacter(Text[i])) ++i;
+  while (i < Text.size() && HasClass(Text[i], ccIdentifierPart)) ++i;
   while (i < Text.size() && Text[i] == ' ') ++i;
   const size_t Start = i;
-  while (i < Text.size() && std::isalpha(static_cast<unsigned char>(Text[i]))) ++i;
+  while (i < Text.size() && IsLetter(Text[i])) ++i;
   return Text.substr(Start, i - Start);
 }
 

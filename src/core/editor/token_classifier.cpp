@@ -1,7 +1,6 @@
 #include "editor/token_classifier.h"
 
-#include <algorithm>
-#include <cctype>
+#include "common/text.h"
 
 namespace quor {
 
@@ -30,12 +29,6 @@ constexpr TSymbol Symbols[] = {
     {"<", 5},
 };
 
-std::string CaseOf(std::string_view Text, int (*Convert)(int)) {
-  std::string Result(Text);
-  for (char& Ch : Result) Ch = static_cast<char>(Convert(static_cast<unsigned char>(Ch)));
-  return Result;
-}
-
 }  // namespace
 
 void TSourceTokenClassifier::LoadKeywords(const std::vector<std::string>& Lines, bool bInclude6309) {
@@ -50,13 +43,13 @@ void TSourceTokenClassifier::LoadKeywords(const std::vector<std::string>& Lines,
       continue;
     }
     if (bIn6309Section && !bInclude6309) continue;
-    Keywords.insert(CaseOf(Keyword, std::toupper));
-    Keywords.insert(CaseOf(Keyword, std::tolower));
+    Keywords.insert(UpperCaseAscii(Keyword));
+    Keywords.insert(LowerCaseAscii(Keyword));
   }
 }
 
 TTokenMatch TSourceTokenClassifier::FindIdentifier(std::string_view Line, int Start, int Length) const {
-  if (Keywords.count(std::string(Line.substr(Start, Length)))) return {TokenKeyword, Length};
+  if (Keywords.contains(Line.substr(Start, Length))) return {TokenKeyword, Length};
   return {};
 }
 

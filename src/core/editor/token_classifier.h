@@ -3,6 +3,7 @@
 // owner of an editor answers with a token value and the length it covers. The source
 // editors answer from the keyword list and a small table of operators and comment marks.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -53,7 +54,12 @@ class TSourceTokenClassifier final : public TTokenClassifier {
   TTokenMatch FindSymbol(std::string_view Rest) const override;
 
  private:
-  std::unordered_set<std::string> Keywords;
+  // Looked up by the line's own characters, without copying each identifier into a string.
+  struct TKeywordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+  };
+  std::unordered_set<std::string, TKeywordHash, std::equal_to<>> Keywords;
 };
 
 }  // namespace quor

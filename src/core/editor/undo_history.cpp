@@ -60,11 +60,9 @@ bool TUndoHistory::JoinsTopStep() const {
 
 void TUndoHistory::Commit(const TUndoViewRec& Before, const TUndoViewRec& After) {
   TUndoRec Record;
-  Record.UndoFragList.assign(std::make_move_iterator(Undo_pChanges.rbegin()),
-                             std::make_move_iterator(Undo_pChanges.rend()));
+  Record.UndoFragList = TakePending();
   Record.UndoView = Before;
   Record.RedoView = After;
-  Undo_pChanges.clear();
   Records.resize(static_cast<size_t>(cUndopTop + 1));
   Records.push_back(std::move(Record));
   cUndopTop = RecordCount() - 1;
@@ -86,10 +84,13 @@ TUndoFragList TUndoHistory::Apply(TEditorDocument& Document, const TUndoFragList
     ++FUndoProgress;
     if (Total > SlowStepFragments && Progress) Progress(FUndoProgress, Total);
   }
-  TUndoFragList Recorded(std::make_move_iterator(Undo_pChanges.rbegin()),
-                         std::make_move_iterator(Undo_pChanges.rend()));
+  return TakePending();
+}
+
+TUndoFragList TUndoHistory::TakePending() {
+  TUndoFragList Pending(std::make_move_iterator(Undo_pChanges.rbegin()), std::make_move_iterator(Undo_pChanges.rend()));
   Undo_pChanges.clear();
-  return Recorded;
+  return Pending;
 }
 
 bool TUndoHistory::Undo(TEditorDocument& Document, TUndoViewRec& View, const TUndoProgressEvent& Progress) {

@@ -69,6 +69,8 @@ class TUndoHistory final : public TUndoRecorder {
   void Commit(const TUndoViewRec& Before, const TUndoViewRec& After);
   // The pending change is typing on the line of the newest step, soon after it was made.
   bool JoinsTopStep() const;
+  // The pending fragments newest first, the order in which they undo; none stay pending.
+  TUndoFragList TakePending();
   // Applies fragments in order; returns what the document recorded meanwhile, newest first.
   TUndoFragList Apply(TEditorDocument& Document, const TUndoFragList& Fragments,
                       const TUndoProgressEvent& Progress);

@@ -39,11 +39,6 @@ void TWheelNavigation::ProcessWheel(int32_t Delta, TVisibleField Field, TShiftSt
 
 bool TWheelNavigation::Moved(int32_t Before) const { return Editor.CurrentLine() != Before; }
 
-void TWheelNavigation::Show(int32_t L) {
-  Editor.GuaranteeLineIsVisible(L);
-  Editor.Movement.MoveTo(L, Editor.CaretColumn(), false);
-  Editor.ShiftViewToFixedPos();
-}
 
 bool TWheelNavigation::Step(TVisibleField Field, bool bDown, TShiftState Shift, int32_t ScrollLines) {
   const bool bCtrl = (Shift & ssCtrl) != 0;
@@ -95,7 +90,7 @@ bool TWheelNavigation::MoveToNextValue(TField&& Value, bool bDown) {
     }
   }
   if (Target == 0) return false;
-  Show(Target);
+  Editor.Navigation.ShowAt(Target, false);
   return true;
 }
 
@@ -107,7 +102,7 @@ bool TWheelNavigation::MoveInSession(bool bDown) {
   const int32_t Step = bDown ? 1 : -1;
   for (int32_t L = Current + Step; Document.IsValidLine(L); L += Step) {
     if (Document.Line(L)->Session == Session) {
-      Show(L);
+      Editor.Navigation.ShowAt(L, false);
       return true;
     }
   }

@@ -32,8 +32,6 @@ class TWheelNavigation {
   // To the next (or previous) line of the caret line's session.
   bool MoveInSession(bool bDown);
   bool Moved(int32_t Before) const;
-  // Shows line L (opening its folds) with the caret on it, at the fixed view position.
-  void Show(int32_t L);
 
   TPNXEditor& Editor;
   int32_t Accumulated = 0;  // units not yet making a step

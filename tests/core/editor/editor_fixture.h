@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/editor.h"
-#include "editor/headless_editor_host.h"
+#include "editor/headless_editor.h"
 
 namespace quor::test {
 
@@ -59,7 +58,7 @@ class TTestScanner final : public TLineScanner {
 
 class EditorTest : public ::testing::Test {
  protected:
-  EditorTest() : Editor(TEditorServices{Host, Clipboard, Clock, Modes}) {
+  EditorTest() {
     Editor.Document.SetScanner(Scanner);
     Editor.View.Geometry.nRows = 20;
     Editor.View.Geometry.nColumns = 80;
@@ -128,11 +127,12 @@ class EditorTest : public ::testing::Test {
   }
 
   TTestScanner Scanner;
-  THeadlessEditorHost Host;
-  TMemoryClipboard Clipboard;
   TFixedClock Clock{2024, 5, 17, 10, 30, 0};
-  TSharedEditorModes Modes;
-  TPNXEditor Editor;
+  THeadlessEditor Headless{Clock};
+  THeadlessEditorHost& Host = Headless.Host;
+  TMemoryClipboard& Clipboard = Headless.Clipboard;
+  TSharedEditorModes& Modes = Headless.Modes;
+  TPNXEditor& Editor = Headless.Editor;
 };
 
 }  // namespace quor::test
