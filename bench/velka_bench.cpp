@@ -8,7 +8,7 @@
 
 #include "common/mt19937.h"
 #include "disassembler/velka/velka.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "workspace/headless_velka_host.h"
 
 namespace quor::bench {

@@ -8,7 +8,7 @@
 #include "common/file_io.h"
 #include "disassembler/instruction_decoder.h"
 #include "emulator/breakpoints/tabs.h"
-#include "emulator/profile_report.h"
+#include "workspace/profile_report.h"
 #include "stdin_pump.h"
 #include "workspace/assembly_start.h"
 #include "workspace/headless_hosts.h"

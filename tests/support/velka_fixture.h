@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "disassembler/velka/velka.h"
-#include "emulator/cpu_type.h"
-#include "emulator/memory_image.h"
+#include "machine/cpu_type.h"
+#include "machine/memory_image.h"
 #include "velka_lines.h"
 #include "workspace/headless_velka_host.h"
 

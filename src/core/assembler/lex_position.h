@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assembler/tokens.h"
+#include "machine/tokens.h"
 
 namespace quor {
 

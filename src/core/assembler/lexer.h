@@ -9,7 +9,7 @@
 
 #include "assembler/keyword_table.h"
 #include "assembler/lex_position.h"
-#include "assembler/source_provider.h"
+#include "machine/source_provider.h"
 
 namespace quor {
 

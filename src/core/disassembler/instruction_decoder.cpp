@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "assembler/keyword_texts.h"
+#include "machine/keyword_texts.h"
 #include "common/text.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "isa/instruction_set.h"
 
 namespace quor {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 
 namespace quor {
 

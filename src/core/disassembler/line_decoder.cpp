@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "assembler/source_provider.h"
+#include "machine/source_provider.h"
 #include "disassembler/instruction_decoder.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 namespace quor {
 

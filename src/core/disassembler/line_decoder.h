@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 
 namespace quor {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "emulator/breakpoint_programs.h"
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 #include "emulator/emulator_host.h"
 #include "emulator/input_queue.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "emulator/period_timer.h"
 #include "emulator/registers.h"
 

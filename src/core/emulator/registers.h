@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 
 namespace quor {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "assembler/tokens.h"
+#include "machine/tokens.h"
 
 namespace quor::isa {
 

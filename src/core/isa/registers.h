@@ -3,7 +3,7 @@
 // stack masks.
 #include <cstdint>
 
-#include "assembler/tokens.h"
+#include "machine/tokens.h"
 
 namespace quor::isa {
 

@@ -31,6 +31,7 @@ void TWorkspace::AddADataBreakpoint(int Val, int32_t Addr) {
 }
 
 void TWorkspace::ApplyBreakpointDefinitions() {
+  BreakpointTabs.bStringEscapes = Assembler.Option(ovSupportStringEscapes) != 0;
   const std::vector<TBreakpointDefn>& Definitions = Assembler.BreakpointDefinitions;
   for (const TBreakpointDefn& Definition : Definitions) {
     if (Definition.bHasText) SetADataBreakpointText(Definition.ID, Definition.Text);

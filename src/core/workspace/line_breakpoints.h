@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 namespace quor {
 

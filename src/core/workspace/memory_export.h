@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 namespace quor {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "assembler/source_provider.h"
+#include "machine/source_provider.h"
 
 namespace quor {
 

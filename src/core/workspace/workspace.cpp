@@ -9,7 +9,7 @@ namespace quor {
 TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
     : Assembler(Keywords, Memory, Sources, CPU, Hosts),
       Machine(Memory, CPU, EmulatorHost),
-      BreakpointTabs(Assembler, Machine, DebugOutput),
+      BreakpointTabs(Keywords, Assembler.Symbols, Machine, DebugOutput),
       Velka(Memory, CPU) {
   Machine.BreakpointPrograms = &BreakpointTabs;
 }

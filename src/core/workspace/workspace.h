@@ -6,10 +6,10 @@
 #include "assembler/keyword_table.h"
 #include "disassembler/velka/velka.h"
 #include "emulator/breakpoints/tabs.h"
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 #include "emulator/debug_output_files.h"
 #include "emulator/machine.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "workspace/line_breakpoints.h"
 #include "workspace/source_slots.h"
 

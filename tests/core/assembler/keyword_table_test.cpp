@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "assembler/keyword_texts.h"
+#include "machine/keyword_texts.h"
 #include "common/text.h"
 
 namespace quor {

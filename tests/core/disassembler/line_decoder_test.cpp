@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "assembly_fixture.h"
-#include "assembler/source_provider.h"
-#include "assembler/tokens.h"
+#include "machine/source_provider.h"
+#include "machine/tokens.h"
 #include "disassembler/instruction_decoder.h"
 #include "disassembler/line_decoder.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "isa/registers.h"
 
 namespace quor {

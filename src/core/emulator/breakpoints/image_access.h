@@ -4,7 +4,7 @@
 // are little-endian. An address outside the image reads 0 and stores nothing.
 #include <cstdint>
 
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 namespace quor {
 

@@ -10,8 +10,9 @@ std::string_view BreakpointTabCaption(int Tab) {
   return TBreakpointTabs::ValidTab(Tab) ? Captions[static_cast<size_t>(Tab - 1)] : std::string_view{};
 }
 
-TBreakpointTabs::TBreakpointTabs(TAssembler& Assembler, TMachine& Machine, TDebugOutputFiles& DebugOutput)
-    : Assembler(Assembler), Machine(Machine), DebugOutput(DebugOutput), Reader(Assembler.Keywords) {}
+TBreakpointTabs::TBreakpointTabs(const TKeywordTable& Keywords, TSymbolTable& Symbols, TMachine& Machine,
+                                 TDebugOutputFiles& DebugOutput)
+    : Symbols(Symbols), Machine(Machine), DebugOutput(DebugOutput), Reader(Keywords) {}
 
 void TBreakpointTabs::CompileBreakpointTab(int Tab) {
   if (!bStartUpComplete || !ValidTab(Tab)) return;
@@ -20,7 +21,7 @@ void TBreakpointTabs::CompileBreakpointTab(int Tab) {
     Target.Compiled.Program.bEnabled = false;
     return;
   }
-  const TBreakpointCompileSetup Setup{&Assembler.Symbols, Assembler.Option(ovSupportStringEscapes) != 0};
+  const TBreakpointCompileSetup Setup{&Symbols, bStringEscapes};
   Target.Compiled = CompileBreakpointText(Target.Text, Reader, Setup);
 }
 

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assembler/assembler.h"
+#include "assembler/keyword_table.h"
+#include "assembler/symbols.h"
 #include "emulator/breakpoint_programs.h"
 #include "emulator/breakpoints/compiler.h"
 #include "emulator/debug_output_files.h"
@@ -28,8 +29,9 @@ struct TBreakpointTab {
 
 class TBreakpointTabs final : public TBreakpointPrograms {
  public:
-  // Names come from the assembler's last assembly, keywords from its keyword table.
-  TBreakpointTabs(TAssembler& Assembler, TMachine& Machine, TDebugOutputFiles& DebugOutput);
+  // Names come from the last assembly's symbols, keywords from the assembler's table.
+  TBreakpointTabs(const TKeywordTable& Keywords, TSymbolTable& Symbols, TMachine& Machine,
+                  TDebugOutputFiles& DebugOutput);
 
   // Compiles tab 1-14 from its text; nothing happens before start-up is complete or for
   // another number. With data breakpoints disabled the tab is only disabled.
@@ -51,9 +53,12 @@ class TBreakpointTabs final : public TBreakpointPrograms {
   // Nothing is compiled before the program around the workspace has finished starting up;
   // the command line and the tests have nothing to wait for.
   bool bStartUpComplete = true;
+  // Strings in the texts take escape sequences: the last assembly's option, which the
+  // owner passes on after each assembly.
+  bool bStringEscapes = false;
 
  private:
-  TAssembler& Assembler;
+  TSymbolTable& Symbols;
   TMachine& Machine;
   TDebugOutputFiles& DebugOutput;
   std::array<TBreakpointTab, BreakpointTabCount> Tabs;

@@ -1,4 +1,4 @@
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 #include <gtest/gtest.h>
 

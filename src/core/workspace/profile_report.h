@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "emulator/cpu_type.h"
+#include "machine/cpu_type.h"
 
 namespace quor {
 

@@ -1,4 +1,4 @@
-#include "assembler/keyword_texts.h"
+#include "machine/keyword_texts.h"
 
 namespace quor {
 

@@ -1,8 +1,8 @@
-#include "emulator/profile_report.h"
+#include "workspace/profile_report.h"
 
 #include "common/file_io.h"
 #include "disassembler/line_decoder.h"
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 
 namespace quor {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "assembler/tokens.h"
+#include "machine/tokens.h"
 
 namespace quor {
 

@@ -1,6 +1,6 @@
 // The profile report and its export: which addresses appear, the columns of a line, the
 // decoded instruction, and the file the export writes.
-#include "emulator/profile_report.h"
+#include "workspace/profile_report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/memory_image.h"
+#include "machine/memory_image.h"
 #include "scratch_folder.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
