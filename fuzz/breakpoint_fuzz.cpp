@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   const uint8_t Options = Data[0];
   const bool b6309 = Options & 1;
-  if (Workspace->Keywords.Includes6309() != b6309) Workspace->Keywords.RegisterTokens(b6309);
+  Workspace->SelectProcessor(b6309 ? ct6309 : ct6809);
   Workspace->Machine.DataAccess.bIs16Bit = Options & 2;
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->SetADataBreakpointText(1, Text);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   for (size_t i = 0; i < Size && i < 0x10000; ++i) Memory.Value[i] = Data[i];
   auto Byte = [&](size_t i) { return i < Size ? Data[i] : uint8_t{0}; };
   for (TCPU_Type CPU : {ct6809, ct6309}) {
-    Workspace->CPU = CPU;
+    Workspace->SelectProcessor(CPU);
     TRegisters& R = Machine.Registers;
     R = TRegisters{};
     R.X = static_cast<uint16_t>(Byte(0) << 8 | Byte(1));

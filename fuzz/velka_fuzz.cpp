@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // The f command may have loaded a file over the image.
   std::memcpy(Workspace->Memory.Value.data(), Image.data(), Image.size());
   const uint8_t Options = Data[0];
-  Workspace->CPU = (Options & 1) ? ct6309 : ct6809;
+  Workspace->SelectProcessor((Options & 1) ? ct6309 : ct6809);
   TVelka& Velka = Workspace->Velka;
   Velka.bCommentAddr = Options & 2;
   Velka.bPlantOffsets = Options & 4;

@@ -26,7 +26,7 @@ int RunAsmCommand(const TAsmCommand& Command) {
   }
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   Workspace->Assembler.Settings = Command.Flags.Settings();
-  Workspace->CPU = Command.Flags.Cpu == "6309" ? ct6309 : ct6809;
+  Workspace->SelectProcessor(Command.Flags.Cpu == "6309" ? ct6309 : ct6809);
   Workspace->Sources.SetMainFile(Command.Source);
   std::string Error;
   if (!Workspace->Sources.LoadSlot(0, Error)) {

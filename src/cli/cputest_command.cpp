@@ -76,7 +76,7 @@ int RunCpuTestCommand(const TCpuTestCommand& Command) {
 
   THeadlessHosts Hosts;
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-  Workspace->CPU = Command.Cpu == "6309" ? ct6309 : ct6809;
+  Workspace->SelectProcessor(Command.Cpu == "6309" ? ct6309 : ct6809);
   TCpuTestRunner Runner(*Workspace);
   TTally Total;
   for (const std::string& File : Command.Files) {

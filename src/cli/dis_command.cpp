@@ -27,7 +27,7 @@ void AddDisCommand(CLI::App& Program, TDisCommand& Command) {
 int RunDisCommand(const TDisCommand& Command) {
   THeadlessHosts Hosts;
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-  Workspace->CPU = Command.Cpu == "6309" ? ct6309 : ct6809;
+  Workspace->SelectProcessor(Command.Cpu == "6309" ? ct6309 : ct6809);
   TVelka& Velka = Workspace->Velka;
   std::string Error;
   if (!Velka.LoadDefinition(Command.Definition, Error)) {

@@ -148,7 +148,7 @@ std::string TraceLine(const TWorkspace& Workspace) {
   const TRegisters& R = Workspace.Machine.Registers;
   TDecoderSetup Setup;
   Setup.Bytes = ImageByteReader(Workspace.Memory);
-  Setup.CPU = Workspace.CPU;
+  Setup.CPU = Workspace.CPU();
   Setup.DirectPage = static_cast<uint16_t>(R.DP << 8);
   const TDecodedInstruction Decoded = DecodeInstruction(R.PC, Setup);
   std::string Bytes;
@@ -159,7 +159,7 @@ std::string TraceLine(const TWorkspace& Workspace) {
   }
   char Text[200];
   std::snprintf(Text, sizeof Text, "%04X  %-16s%-24s", R.PC, Bytes.c_str(), Decoded.Text.c_str());
-  return Text + FormatRegisters(R, Workspace.CPU);
+  return Text + FormatRegisters(R, Workspace.CPU());
 }
 
 bool AnyProfiled(const TMemoryImage& Memory) {
@@ -241,7 +241,7 @@ int RunRunCommand(const TRunCommand& Command) {
   TMachine& Machine = Workspace->Machine;
   TMemoryImage& Memory = Workspace->Memory;
   Workspace->Assembler.Settings = Command.Flags.Settings();
-  Workspace->CPU = Command.Flags.Cpu == "6309" ? ct6309 : ct6809;
+  Workspace->SelectProcessor(Command.Flags.Cpu == "6309" ? ct6309 : ct6809);
 
   if (!Command.Source.empty()) {
     Workspace->Sources.SetMainFile(Command.Source);
@@ -300,7 +300,7 @@ int RunRunCommand(const TRunCommand& Command) {
       if (Used >= Command.Cycles) break;
       Budget = std::min<int64_t>(Budget, static_cast<int64_t>(Command.Cycles - Used));
     }
-    Input.Drain(Machine.Queue(Workspace->CPU));
+    Input.Drain(Machine.Queue(Workspace->CPU()));
     if (Command.bTrace) {
       Output.EndLine();
       std::cout << TraceLine(*Workspace) << '\n';
@@ -309,7 +309,7 @@ int RunRunCommand(const TRunCommand& Command) {
     if (End != TRunEnd::reBudget) break;
   }
   Output.EndLine();
-  if (Command.bRegisters) std::cout << FormatRegisters(Machine.Registers, Workspace->CPU) << '\n';
+  if (Command.bRegisters) std::cout << FormatRegisters(Machine.Registers, Workspace->CPU()) << '\n';
   std::cout.flush();
 
   if (!Command.ImageFile.empty()) {
@@ -322,7 +322,7 @@ int RunRunCommand(const TRunCommand& Command) {
   }
   if (!Command.ProfileFile.empty()) {
     std::string Error;
-    const auto Lines = BuildProfileReport(Memory, Workspace->CPU, Machine.Registers.DP);
+    const auto Lines = BuildProfileReport(Memory, Workspace->CPU(), Machine.Registers.DP);
     if (!ExportProfileData(Lines, Command.ProfileFile, Error)) {
       Problem(Command.ProfileFile, Error);
       return esUsage;

@@ -48,6 +48,16 @@ TEST(QuorAsm, BadUsageIsExitStatusTwo) {
   }
 }
 
+// The processor flag brings the 6309's keywords with it, in asm and in run alike.
+TEST(QuorAsm, CpuFlagSelectsTheProcessorWithItsKeywords) {
+  EXPECT_EQ(RunQuor("asm " + Data + "/ldw.asm").Status, 1);
+  const TRun Assembled = RunQuor("asm --cpu 6309 " + Data + "/ldw.asm");
+  EXPECT_EQ(Assembled.Status, 0) << Assembled.Out;
+  const TRun Run = RunQuor("run -q --cpu 6309 --cycles 10 --regs " + Data + "/ldw.asm");
+  EXPECT_EQ(Run.Status, 0) << Run.Out;
+  EXPECT_NE(Run.Out.find("E=12 F=34"), std::string::npos) << Run.Out;
+}
+
 TEST(QuorAsm, HelpIsExitStatusZero) {
   const TRun Run = RunQuor("asm --help");
   EXPECT_EQ(Run.Status, 0);

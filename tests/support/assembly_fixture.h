@@ -40,8 +40,7 @@ class AssemblyFixture : public ::testing::Test {
   }
 
   void Select6309() {
-    Workspace->CPU = ct6309;
-    Workspace->Keywords.RegisterTokens(true);
+    Workspace->SelectProcessor(ct6309);
   }
 
   // The report lines that are not the final count line.

@@ -67,7 +67,7 @@ class MachineFixture : public AssemblyFixture {
  protected:
   static constexpr uint16_t Origin = 0x1000;
 
-  void SelectCPU(TCPU_Type CPU) { Workspace->CPU = CPU; }
+  void SelectCPU(TCPU_Type CPU) { Workspace->SelectProcessor(CPU); }
 
   void Poke(uint16_t Address, const TBytes& Bytes) {
     for (uint8_t Byte : Bytes) Memory.Value[Address++] = Byte;

@@ -18,6 +18,7 @@
 #include "assembler/messages.h"
 #include "assembler/operand.h"
 #include "assembler/operators.h"
+#include "assembler/processor_selection.h"
 #include "assembler/segments.h"
 #include "machine/source_provider.h"
 #include "assembler/structured_state.h"
@@ -83,7 +84,7 @@ inline constexpr int MaxProcedureDepth = 256;
 
 class TAssembler final : private TLexerHost {
  public:
-  TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources, TCPU_Type& CPU,
+  TAssembler(TProcessorSelection& Processor, TMemoryImage& Memory, TSourceProvider& Sources,
              const TAssemblyHosts& Hosts);
 
   // driver.cpp
@@ -169,7 +170,7 @@ class TAssembler final : private TLexerHost {
   int32_t EndAddress = 0;
 
   // Instruction encoding.
-  TCPU_Type& CPU;              // the selected processor
+  TProcessorSelection& Processor;  // the selected processor and its keywords
   int32_t DPPage = 0;          // the direct page, as page number times 256
   std::vector<TSizeEntry> SizeTable;
   int32_t SizeCursor = 0;
@@ -194,7 +195,6 @@ class TAssembler final : private TLexerHost {
   int32_t MultipassEnd = 0;  // how many times the whole assembly is to run
 
   // Components.
-  TKeywordTable& Keywords;
   TMemoryImage& Memory;
   TSourceProvider& Sources;
   TAssemblyHosts Hosts;

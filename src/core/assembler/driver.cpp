@@ -18,9 +18,9 @@ constexpr int32_t MessagePumpInterval = 100000;
 
 }  // namespace
 
-TAssembler::TAssembler(TKeywordTable& Keywords, TMemoryImage& Memory, TSourceProvider& Sources,
-                       TCPU_Type& CPU, const TAssemblyHosts& Hosts)
-    : CPU(CPU), Keywords(Keywords), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Keywords, *this) {}
+TAssembler::TAssembler(TProcessorSelection& Processor, TMemoryImage& Memory, TSourceProvider& Sources,
+                       const TAssemblyHosts& Hosts)
+    : Processor(Processor), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Processor.KeywordTable(), *this) {}
 
 bool TAssembler::Assemble() {
   Symbols.ClearSymbols();

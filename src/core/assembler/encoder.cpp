@@ -12,7 +12,7 @@ void TAssembler::EncodeInstruction(const TInstruction& Instruction) {
     case TFamily::General: EncodeGeneral(Instruction); return;
     case TFamily::MemoryImmediate: EncodeMemImm(Instruction); return;
     case TFamily::Inherent:
-      if (Instruction.SubstituteLength > 0 && CPU == ct6809) {
+      if (Instruction.SubstituteLength > 0 && Processor.CPU() == ct6809) {
         for (int i = 0; i < Instruction.SubstituteLength; ++i) PlantCode(Instruction.Substitute[i]);
       } else {
         PlantOpcode(Instruction.Opcode());

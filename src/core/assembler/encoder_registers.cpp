@@ -26,7 +26,7 @@ void TAssembler::EncodeRegPair(TOpcode Opcode) {
     AddError(msgSyntaxError);
     return;
   }
-  if (CPU == ct6809) {
+  if (Processor.CPU() == ct6809) {
     if (First->bOnly6309 || Second->bOnly6309) {
       AddError(msgSyntaxError);
       return;

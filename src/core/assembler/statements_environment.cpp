@@ -12,10 +12,9 @@ namespace quor {
 // QUORSETCPU "6309" selects the 6309, any other text the 6809; the 6309's keywords come and
 // go with it.
 void TAssembler::SetCpuStatement() {
-  const std::string Processor = Get_StrExpr();
-  CPU = Processor == "6309" ? ct6309 : ct6809;
-  Keywords.RegisterTokens(CPU == ct6309);
-  Hosts.Environment.ProcessorSelected(CPU);
+  const std::string Name = Get_StrExpr();
+  Processor.Select(Name == "6309" ? ct6309 : ct6809);
+  Hosts.Environment.ProcessorSelected(Processor.CPU());
 }
 
 // EMULATE [model, ...]: only the generic machine exists.

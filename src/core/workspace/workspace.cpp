@@ -7,10 +7,10 @@
 namespace quor {
 
 TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
-    : Assembler(Keywords, Memory, Sources, CPU, Hosts),
-      Machine(Memory, CPU, EmulatorHost),
-      BreakpointTabs(Keywords, Assembler.Symbols, Machine, DebugOutput),
-      Velka(Memory, CPU) {
+    : Assembler(Processor, Memory, Sources, Hosts),
+      Machine(Memory, Processor.SelectedCPU(), EmulatorHost),
+      BreakpointTabs(Processor.KeywordTable(), Assembler.Symbols, Machine, DebugOutput),
+      Velka(Memory, Processor.SelectedCPU()) {
   Machine.BreakpointPrograms = &BreakpointTabs;
 }
 

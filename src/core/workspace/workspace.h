@@ -3,7 +3,7 @@
 // source slots, the assembler, the machine and the disassembler (later also the link).
 // The desktop program owns one; the command line builds its own; every test a fresh one.
 #include "assembler/assembler.h"
-#include "assembler/keyword_table.h"
+#include "assembler/processor_selection.h"
 #include "disassembler/velka/velka.h"
 #include "emulator/breakpoints/tabs.h"
 #include "machine/cpu_type.h"
@@ -59,10 +59,14 @@ class TWorkspace {
   // did not come from a source.
   std::string SourcePlaceText(uint16_t Address) const;
 
-  TKeywordTable Keywords;
+  // The processor selection with its keyword set: SelectProcessor changes both.
+  void SelectProcessor(TCPU_Type Selected) { Processor.Select(Selected); }
+  TCPU_Type CPU() const { return Processor.CPU(); }
+  const TKeywordTable& Keywords() const { return Processor.KeywordTable(); }
+
+  TProcessorSelection Processor;
   TMemoryImage Memory;
   TSourceSlots Sources;
-  TCPU_Type CPU = ct6809;  // the processor selection (choosing it does not change the keywords)
   TAssembler Assembler;
   TMachine Machine;
   TDebugOutputFiles DebugOutput;  // written by breakpoint programs

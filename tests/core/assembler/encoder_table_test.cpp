@@ -62,8 +62,7 @@ struct TRefusal {
 class EncoderTableTest : public test::AssemblyFixture {
  protected:
   void SelectCPU(TCPU_Type CPU) {
-    Workspace->CPU = CPU;
-    Workspace->Keywords.RegisterTokens(CPU == ct6309);
+    Workspace->SelectProcessor(CPU);
   }
 
   // Assembles the statement at $1000 between the given lines; the label "after" marks where

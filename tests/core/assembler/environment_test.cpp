@@ -14,13 +14,13 @@ class EnvironmentTest : public test::AssemblyFixture {};
 
 TEST_F(EnvironmentTest, ProcessorSelectionRebuildsTheKeywords) {
   EXPECT_TRUE(Assemble(" QUORSETCPU \"6309\"\n ORG $1000\n LDQ #1\n TFR A,X\n ASLD"));
-  EXPECT_EQ(Workspace->CPU, ct6309);
+  EXPECT_EQ(Workspace->CPU(), ct6309);
   EXPECT_EQ(Hosts.Environment.CPU, ct6309);
   EXPECT_EQ(Bytes(0x1000, 9), (std::vector<uint8_t>{0xCD, 0, 0, 0, 1, 0x1F, 0x81, 0x10, 0x48}));
   // The keywords stay until a source selects another processor, also in later assemblies.
   EXPECT_TRUE(Assemble(" ORG $1000\n LDE #1"));
   EXPECT_TRUE(Assemble(" QUORSETCPU \"6809\"\nE EQU 5"));
-  EXPECT_EQ(Workspace->CPU, ct6809);
+  EXPECT_EQ(Workspace->CPU(), ct6809);
   EXPECT_EQ(Int("E"), 5);
 }
 

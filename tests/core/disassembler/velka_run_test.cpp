@@ -179,7 +179,7 @@ TEST(VelkaWorkspace, VelkaRunsOverTheWorkspacesMemoryAndProcessor) {
   THeadlessHosts Hosts;
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   EXPECT_EQ(Workspace.Velka.FileName, "NEWFILE.DEF");
-  Workspace.CPU = ct6309;
+  Workspace.SelectProcessor(ct6309);
   Workspace.Memory.Value[0x1000] = 0x10;  // pshsw, a 6309 instruction
   Workspace.Memory.Value[0x1001] = 0x38;
   Workspace.Velka.Definition = {"o 1000", "i 2"};

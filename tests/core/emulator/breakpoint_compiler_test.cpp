@@ -30,7 +30,7 @@ class BreakpointCompiler : public AssemblyFixture {
     return Compiled.Report;
   }
 
-  TBreakpointTextReader Reader{Workspace->Keywords};
+  TBreakpointTextReader Reader{Workspace->Keywords()};
 };
 
 // "push int [00000005]" and the like.

@@ -42,12 +42,27 @@ TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
   EXPECT_EQ(Hosts.Report.Lines, std::vector<std::string>{"ABORTED!"});
 }
 
-TEST(Workspace, EachWorkspaceHasItsOwnKeywordTable) {
+TEST(Workspace, EachWorkspaceHasItsOwnProcessorAndKeywords) {
   THeadlessHosts Hosts;
   TWorkspace First(Hosts.Hosts(), Hosts.Emulator), Second(Hosts.Hosts(), Hosts.Emulator);
-  First.Keywords.RegisterTokens(true);
-  EXPECT_EQ(First.Keywords.LookupToken("LDQ"), tLDQ);
-  EXPECT_EQ(Second.Keywords.LookupToken("LDQ"), tNil);
+  First.SelectProcessor(ct6309);
+  EXPECT_EQ(First.Keywords().LookupToken("LDQ"), tLDQ);
+  EXPECT_EQ(Second.Keywords().LookupToken("LDQ"), tNil);
+  EXPECT_EQ(Second.CPU(), ct6809);
+}
+
+// Selecting the processor brings its keywords with it, and going back takes them away.
+TEST(Workspace, SelectingTheProcessorChangesTheKeywordsWithIt) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  Workspace.SelectProcessor(ct6309);
+  Workspace.Sources.SetMainText("a.asm", {" ORG $1000", " LDW #1"});
+  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
+  EXPECT_EQ(Workspace.Memory.Value[0x1000], 0x10);
+  EXPECT_EQ(Workspace.Memory.Value[0x1001], 0x86);
+  Workspace.SelectProcessor(ct6809);
+  EXPECT_EQ(Workspace.Keywords().LookupToken("LDW"), tNil);
+  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
 }
 
 }  // namespace
