@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
   AddTidyCommand(Program, Tidy);
   TConvertCommand Convert;
   AddConvertCommand(Program, Convert);
+  // Without a command there is nothing to do: show what there is (a usage error all the same).
+  if (argc <= 1) {
+    std::cerr << Program.help();
+    return esUsage;
+  }
   try {
     Program.parse(argc, argv);
   } catch (const CLI::CallForHelp& Help) {

@@ -58,6 +58,15 @@ TEST(QuorAsm, CpuFlagSelectsTheProcessorWithItsKeywords) {
   EXPECT_NE(Run.Out.find("E=12 F=34"), std::string::npos) << Run.Out;
 }
 
+TEST(Quor, WithoutACommandShowsTheOverview) {
+  const TRun Run = RunQuor("");
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Out, "");
+  for (const char* Command : {"asm", "run", "cputest", "dis", "tidy", "convert"}) {
+    EXPECT_NE(Run.Err.find(std::string("  ") + Command), std::string::npos) << Command << " in\n" << Run.Err;
+  }
+}
+
 TEST(QuorAsm, HelpIsExitStatusZero) {
   const TRun Run = RunQuor("asm --help");
   EXPECT_EQ(Run.Status, 0);

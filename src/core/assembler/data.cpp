@@ -119,7 +119,8 @@ void TAssembler::DataListStatement(TToken Keyword) {
     }
   }
   TSegmentEntry& Segment = CurrentSegment();
-  for (bool bAfterComma = false;; bAfterComma = true) {
+  // DBX's key is followed by a comma, so its first item may already switch the mode.
+  for (bool bAfterComma = bXor;; bAfterComma = true) {
     Segment.ItemPC = Segment.PC;
     Lexer.LookItem();
     if (bAfterComma && Lexer.Lex.Item == I_TokenN && DataModeOf(Lexer.Lex.ITokVal, Mode)) Lexer.GetItem();

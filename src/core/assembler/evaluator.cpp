@@ -157,7 +157,7 @@ void TAssembler::EvalPrimary(TExpRes& R) {
       if (EvalFunction(Token, R)) return;
       // Inside a macro expansion a keyword stands for its own text (a register name
       // passed as an argument can be compared as text).
-      if (Lex.pActiveMacro >= 1) {
+      if (Lexer.InMacroExpansion()) {
         R.SetString(Lex.ITxt);
         return;
       }

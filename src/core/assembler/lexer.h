@@ -78,6 +78,9 @@ class TLexer {
     return Lex.Item == I_Char && Lex.ICharCode == CharCode(Text[0], Text.size() > 1 ? Text[1] : '\0');
   }
   bool IsToken(TToken Token) const { return Lex.Item == I_TokenN && Lex.ITokVal == Token; }
+  // Reading a macro body, or an argument of an active call (which is read at the calling
+  // line's position and depth).
+  bool InMacroExpansion() const { return Lex.pActiveMacro >= 1 || Lex.pParserParamStack >= 1; }
 
   // Live state: the current reading position and item.
   TLexPos Lex;

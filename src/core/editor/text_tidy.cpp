@@ -1,16 +1,20 @@
 #include "editor/text_tidy.h"
 
 #include <array>
+#include <vector>
 
 #include "common/text.h"
+#include "machine/keyword_texts.h"
 
 namespace quor {
 
 namespace {
 
-// How a keyword moves the layout: before its own line is formatted, and after it.
+// How a keyword moves the layout: before its own line is formatted, and after it. Keywords
+// are the assembler's tokens, so every spelling of a statement (ENDM and ENDMACRO for MEND,
+// DUP and REPT for LOOP, ENDL and EDUP for LEND, ENDW for WEND) lays out as that statement.
 struct TLayoutKeyword {
-  std::string_view Name;
+  TToken Token;
   bool bStructureColumn = false;   // the line's instruction column is 8
   bool bConditionalColumn = false; // the line's instruction column follows the conditional level
   int ConditionalBefore = 0;       // change of the conditional level before the line
@@ -18,32 +22,52 @@ struct TLayoutKeyword {
   int ConditionalAfter = 0;
 };
 
-constexpr std::array<TLayoutKeyword, 20> LayoutKeywords{{
-    {"STRUCT", true},
-    {"SEND", true},
-    {"IF", false, true, 0, 0, 1},
-    {"ELSE", false, true, -1, 0, 1},
-    {"ELIF", false, true, -1, 0, 1},
-    {"ELSEIF", false, true, -1, 0, 1},
-    {"ENDIF", false, true, -1, 0, 0},
-    {"SWITCH", false, true, 0, 0, 1},
-    {"CASE", false, true, 0, 0, 1},
-    {"DEFAULT", false, true, 0, 0, 0},
-    {"ENDCASE", false, true, 0, 0, -1},
-    {"ENDSWITCH", false, true, 0, 0, -1},
-    {"MACRO", false, false, 0, 1, 0},
-    {"LOOP", false, false, 0, 1, 0},
-    {"REPEAT", false, false, 0, 1, 0},
-    {"WHILE", false, false, 0, 1, 0},
-    {"MEND", false, false, 0, -1, 0},
-    {"LEND", false, false, 0, -1, 0},
-    {"UNTIL", false, false, 0, -1, 0},
-    {"WEND", false, false, 0, -1, 0},
+constexpr std::array<TLayoutKeyword, 21> LayoutKeywords{{
+    {tSTRUCT, true},
+    {tSEND, true},
+    {tIF, false, true, 0, 0, 1},
+    {tELSE, false, true, -1, 0, 1},
+    {tELIF, false, true, -1, 0, 1},
+    {tELSEIF, false, true, -1, 0, 1},
+    {tENDIF, false, true, -1, 0, 0},
+    {tSWITCH, false, true, 0, 0, 1},
+    {tCASE, false, true, 0, 0, 1},
+    {tDEFAULT, false, true, 0, 0, 0},
+    {tENDCASE, false, true, 0, 0, -1},
+    {tENDSWITCH, false, true, 0, 0, -1},
+    {tMACRO, false, false, 0, 1, 0},
+    {tLOOP, false, false, 0, 1, 0},
+    {tREPT, false, false, 0, 1, 0},
+    {tREPEAT, false, false, 0, 1, 0},
+    {tWHILE, false, false, 0, 1, 0},
+    {tMEND, false, false, 0, -1, 0},
+    {tLEND, false, false, 0, -1, 0},
+    {tUNTIL, false, false, 0, -1, 0},
+    {tWEND, false, false, 0, -1, 0},
 }};
 
+struct TLayoutSpelling {
+  std::string_view Text;
+  const TLayoutKeyword* Keyword;
+};
+
+// Every keyword text that stands for one of the layout keywords, built once.
+const std::vector<TLayoutSpelling>& LayoutSpellings() {
+  static const std::vector<TLayoutSpelling> Spellings = [] {
+    std::vector<TLayoutSpelling> List;
+    for (const TKeywordText& Text : CommonKeywords()) {
+      for (const TLayoutKeyword& Keyword : LayoutKeywords) {
+        if (Keyword.Token == Text.Token) List.push_back({Text.Text, &Keyword});
+      }
+    }
+    return List;
+  }();
+  return Spellings;
+}
+
 const TLayoutKeyword* FindLayoutKeyword(std::string_view Word) {
-  for (const TLayoutKeyword& Keyword : LayoutKeywords) {
-    if (CompareNoCaseAscii(Word, Keyword.Name) == 0) return &Keyword;
+  for (const TLayoutSpelling& Spelling : LayoutSpellings()) {
+    if (CompareNoCaseAscii(Word, Spelling.Text) == 0) return Spelling.Keyword;
   }
   return nullptr;
 }

@@ -69,6 +69,9 @@ TEST_F(PlacementTest, CodeAndDataBytesCarryTheirFlagsAndSourceLine) {
 
 TEST_F(PlacementTest, XorListsAndBitPictures) {
   EXPECT_EQ(Planted(" DBXO 1\n DBX $55, 0, 0, 0", 3), (TBytes{0x55, 0x56, 0x57}));
+  // After the key, DBX takes the mode switches of DB, a space item first of all.
+  EXPECT_EQ(Planted(" DBXO 1\n DBX $20, DS 2:$0F, DB 1", 3), (TBytes{0x2F, 0x2E, 0x23}));
+  EXPECT_EQ(Planted(" DBXO 0\n DBX $01, DW $1234", 2), (TBytes{0x13, 0x35}));
   EXPECT_EQ(Planted(" DG XX..XX..\n DG 00000000 --__..-X", 3), (TBytes{0xCC, 0xFF, 0x01}));
   EXPECT_FALSE(Assemble(" DG XXX"));
   EXPECT_EQ(Messages(), Lines{"\"main.asm\":    1  : Syntax Error"});

@@ -98,6 +98,17 @@ TEST_F(StructuredTest, MacrosExpandWithTheirArguments) {
   EXPECT_EQ(Planted("none MACRO()\n DB 8\n MEND\n none()"), (TBytes{8}));
 }
 
+// A keyword passed as an argument is its own text in an expression, so a macro can choose by
+// register name; outside a macro it stays an error.
+TEST_F(StructuredTest, KeywordArgumentsAreTheirOwnText) {
+  const char* Ldr =
+      "ldr MACRO(reg, val)\n IF reg = \"X\"\n LDX #val\n ELSE\n LDY #val\n ENDIF\n MEND\n"
+      " ldr(X, $1234)\n ldr(Y, $5678)";
+  EXPECT_EQ(Planted(Ldr), (TBytes{0x8E, 0x12, 0x34, 0x10, 0x8E, 0x56, 0x78}));
+  EXPECT_EQ(Planted("name MACRO(reg)\n DB reg\n MEND\n name(PCR)"), (TBytes{'P', 'C', 'R'}));
+  EXPECT_FALSE(Assemble(" DB X"));
+}
+
 TEST_F(StructuredTest, MacroLabelsArePrivateToEachExpansion) {
   EXPECT_TRUE(Assemble(" ORG $1000\nwait MACRO()\nlp: NOP\n BRA lp\n MEND\n wait()\n wait()"));
   EXPECT_EQ(Int("wait[000000].lp"), 0x1000);

@@ -85,6 +85,21 @@ TEST(TextTidy, BlockCommentsAreLeftAlone) {
   EXPECT_EQ(Lines[5], "*)");
 }
 
+// Every spelling of a block's opener and closer moves the columns as the statement it stands
+// for: a macro closed with ENDM leaves the lines after it where they were.
+TEST(TextTidy, AliasesOfOpenersAndClosersLayOutAsTheirStatement) {
+  const std::vector<std::pair<std::string, std::string>> Blocks = {
+      {"m MACRO", "  ENDM"}, {"m MACRO", "  ENDMACRO"}, {"  DUP 3", "  EDUP"},
+      {"  REPT 3", "  ENDL"}, {"  LOOP 3", "  LEND"},   {"  WHILE x", "  ENDW"},
+  };
+  for (const auto& [Opener, Closer] : Blocks) {
+    std::vector<std::string> Lines = {Opener, "  nop", Closer, "  nop"};
+    TidyLines(Lines, false);
+    EXPECT_EQ(Lines[1], WithComment(At(27, "nop"))) << Opener;
+    EXPECT_EQ(Lines[3], WithComment(At(25, "nop"))) << Closer;
+  }
+}
+
 TEST(TextTidy, KeywordsAreFoundAfterALabelInAnyCase) {
   std::vector<std::string> Lines = {"loop1 while x", "  nop", "  wend", "  nop"};
   TidyLines(Lines, false);
