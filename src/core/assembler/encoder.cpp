@@ -1,11 +1,29 @@
 // Instruction encoding: each family of the instruction set turns its operand into bytes.
 #include "assembler/assembler.h"
+#include "isa/instruction_table.h"
 
 namespace quor {
 
 using isa::TFamily;
 using isa::TInstruction;
 using isa::TOpcode;
+
+namespace {
+
+constexpr TOpcode BRA = isa::OpcodeOf(tBRA);
+constexpr TOpcode LBRA = isa::OpcodeOf(tLBRA);
+constexpr TOpcode BSR = isa::OpcodeOf(tBSR);
+constexpr TOpcode LBSR = isa::OpcodeOf(tLBSR);
+
+// The long form of a short branch: LBRA for BRA; the conditional ones carry the prefix of the
+// long conditional branches before the same second byte.
+constexpr TOpcode LongBranchOf(TOpcode Short) {
+  return Short == BRA ? LBRA : static_cast<TOpcode>((isa::OpcodeOf(tLBNE) & 0xFF00) | Short);
+}
+static_assert(LongBranchOf(isa::OpcodeOf(tBNE)) == isa::OpcodeOf(tLBNE));
+static_assert(LongBranchOf(isa::OpcodeOf(tBVS)) == isa::OpcodeOf(tLBVS));
+
+}  // namespace
 
 void TAssembler::EncodeInstruction(const TInstruction& Instruction) {
   switch (Instruction.Family) {
@@ -116,38 +134,36 @@ void TAssembler::EncodeShortBranch(TOpcode Opcode) {
   if (bShort) {
     PlantCode(static_cast<uint8_t>(Opcode));
     PlantCode(static_cast<uint8_t>(Distance));
-  } else if (Opcode == 0x20) {  // BRA becomes LBRA
-    PlantCode(0x16);
-    PlantCode(static_cast<uint8_t>((Distance - 1) >> 8));
-    PlantCode(static_cast<uint8_t>(Distance - 1));
   } else {
-    PlantCode(0x10);
-    PlantCode(static_cast<uint8_t>(Opcode));
-    PlantCode(static_cast<uint8_t>((Distance - 2) >> 8));
-    PlantCode(static_cast<uint8_t>(Distance - 2));
+    // The long form is one byte longer, or two with its prefix.
+    const TOpcode Long = LongBranchOf(Opcode);
+    const int32_t Offset = Distance - (Long > 0xFF ? 2 : 1);
+    PlantOpcode(Long);
+    PlantCode(static_cast<uint8_t>(Offset >> 8));
+    PlantCode(static_cast<uint8_t>(Offset));
   }
-  if (Opcode == 0x20 && Target != CurrentSegment().PC) EndFlow();
+  if (Opcode == BRA && Target != CurrentSegment().PC) EndFlow();
 }
 
 void TAssembler::EncodeLongBranch(TOpcode Opcode) {
   const int32_t Target = BranchTarget();
   const int32_t Distance = nPass == 1 ? 2 : Target - (CurrentSegment().LinePC + 2);
-  const int32_t Offset = Opcode == 0x16 ? Distance - 1 : Distance - 2;
+  const int32_t Offset = Opcode > 0xFF ? Distance - 2 : Distance - 1;
   PlantOpcode(Opcode);
   PlantCode(static_cast<uint8_t>(Offset >> 8));
   PlantCode(static_cast<uint8_t>(Offset));
-  if (Opcode == 0x16 && Target != CurrentSegment().PC) EndFlow();
+  if (Opcode == LBRA && Target != CurrentSegment().PC) EndFlow();
 }
 
 void TAssembler::EncodeBSR() {
   const int32_t Target = BranchTarget();
   const int32_t Distance = nPass == 1 ? 2 : Target - (CurrentSegment().LinePC + 2);
   if (Distance >= -128 && Distance <= 127) {
-    PlantCode(0x8D);
+    PlantOpcode(BSR);
     PlantCode(static_cast<uint8_t>(Distance));
     return;
   }
-  PlantCode(0x17);
+  PlantOpcode(LBSR);
   PlantCode(static_cast<uint8_t>((Distance - 1) >> 8));
   PlantCode(static_cast<uint8_t>(Distance - 1));
 }
@@ -155,7 +171,7 @@ void TAssembler::EncodeBSR() {
 void TAssembler::EncodeLBSR() {
   const int32_t Target = BranchTarget();
   const int32_t Offset = nPass == 1 ? 1 : Target - (CurrentSegment().LinePC + 3);
-  PlantCode(0x17);
+  PlantOpcode(LBSR);
   PlantCode(static_cast<uint8_t>(Offset >> 8));
   PlantCode(static_cast<uint8_t>(Offset));
 }

@@ -1,6 +1,7 @@
 // Instructions whose operands are registers: TFR, EXG and the 6309 register arithmetic,
 // the stack instructions, the 6309 bit instructions and TFM.
 #include "assembler/assembler.h"
+#include "isa/instruction_table.h"
 
 namespace quor {
 
@@ -37,12 +38,14 @@ void TAssembler::EncodeRegPair(TOpcode Opcode) {
     }
   }
   PlantOpcode(Opcode);
-  PlantCode(static_cast<uint8_t>(First->PairNibble * 16 + Second->PairNibble));
+  PlantCode(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(First->PairNibble),
+                                      static_cast<isa::TRegisterCode>(Second->PairNibble)));
 }
 
 // PSHS, PULS, PSHU, PULU: "#" mask, or a list of registers.
 void TAssembler::EncodeStack(TOpcode Opcode) {
-  const TToken OwnStack = (Opcode == 0x34 || Opcode == 0x35) ? tS : tU;
+  const bool bSystemStack = Opcode == isa::OpcodeOf(tPSHS) || Opcode == isa::OpcodeOf(tPULS);
+  const TToken OwnStack = bSystemStack ? tS : tU;
   Lexer.LookItem();
   if (Lexer.IsChar("#")) {
     Lexer.GetItem();
@@ -78,12 +81,12 @@ void TAssembler::EncodeStack(TOpcode Opcode) {
 // BAND and its relatives, LDBT, STBT: register, bit, bit, direct-page address.
 void TAssembler::EncodeBitOp(TOpcode Opcode) {
   Lexer.LookItem();
-  int32_t RegisterCode = -1;
+  int RegisterCode = -1;
   if (Lexer.Lex.Item == I_TokenN) {
     switch (Lexer.Lex.ITokVal) {
-      case tCCR: RegisterCode = 0; break;
-      case tA: RegisterCode = 1; break;
-      case tB: RegisterCode = 2; break;
+      case tCCR: RegisterCode = isa::brCC; break;
+      case tA: RegisterCode = isa::brA; break;
+      case tB: RegisterCode = isa::brB; break;
       default: break;
     }
   }
@@ -102,7 +105,7 @@ void TAssembler::EncodeBitOp(TOpcode Opcode) {
     return;
   }
   PlantOpcode(Opcode);
-  PlantCode(static_cast<uint8_t>(RegisterCode * 64 + SourceBit * 8 + TargetBit));
+  PlantCode(isa::BitTransferPostbyte(static_cast<isa::TBitRegister>(RegisterCode), SourceBit, TargetBit));
   PlantCode(static_cast<uint8_t>(Address));
 }
 
@@ -139,7 +142,8 @@ void TAssembler::EncodeTFM(TOpcode Base) {
     return;
   }
   PlantOpcode(Opcode);
-  PlantCode(static_cast<uint8_t>(Source.Register->PairNibble * 16 + Target.Register->PairNibble));
+  PlantCode(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(Source.Register->PairNibble),
+                                      static_cast<isa::TRegisterCode>(Target.Register->PairNibble)));
 }
 
 }  // namespace quor

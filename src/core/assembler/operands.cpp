@@ -6,18 +6,30 @@ namespace quor {
 
 namespace {
 
-constexpr int32_t IndexBitsOf(TToken Token) {
-  switch (Token) {
-    case tX: return 0x00;
-    case tY: return 0x20;
-    case tU: return 0x40;
-    case tS: return 0x60;
-    default: return -1;
-  }
+using isa::TIndexedForm;
+using isa::TIndexRegister;
+
+// The index register an item names (X, Y, U, S), or -1.
+int IndexRegisterOf(const TLexPos& Lex) {
+  const isa::TRegister* Register = Lex.Item == I_TokenN ? isa::FindRegister(Lex.ITokVal) : nullptr;
+  return Register ? Register->IndexRegister : -1;
 }
 
-constexpr uint8_t InBrackets(uint8_t Postbyte, bool bBracket) {
-  return static_cast<uint8_t>(bBracket ? Postbyte + 0x10 : Postbyte);
+constexpr uint8_t Indexed(TIndexedForm Form, int Index, bool bBracket) {
+  return isa::IndexedPostbyte(Form, static_cast<TIndexRegister>(Index), bBracket);
+}
+
+// The accumulator offsets A,R B,R D,R and the 6309's E,R F,R W,R.
+int AccumulatorFormOf(TToken Token) {
+  switch (Token) {
+    case tA: return isa::ifAccumulatorA;
+    case tB: return isa::ifAccumulatorB;
+    case tD: return isa::ifAccumulatorD;
+    case tE: return isa::ifAccumulatorE;
+    case tF: return isa::ifAccumulatorF;
+    case tW: return isa::ifAccumulatorW;
+    default: return -1;
+  }
 }
 
 }  // namespace
@@ -52,16 +64,16 @@ bool TAssembler::FinishRegisterIndexed(int32_t Index, bool bBracket, TOperand& O
   Lexer.LookItem();
   if (Lexer.IsChar("++")) {
     Lexer.GetItem();
-    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x81 + Index), bBracket);
+    Operand.Postbyte = Indexed(isa::ifPostIncrement2, Index, bBracket);
     return true;
   }
   if (Lexer.IsChar("+")) {
     Lexer.GetItem();
     if (!NotInBrackets(bBracket)) return false;
-    Operand.Postbyte = static_cast<uint8_t>(0x80 + Index);
+    Operand.Postbyte = Indexed(isa::ifPostIncrement, Index, false);
     return true;
   }
-  Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket);
+  Operand.Postbyte = Indexed(isa::ifNoOffset, Index, bBracket);
   return true;
 }
 
@@ -79,7 +91,7 @@ bool TAssembler::ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Op
   Lexer.GetItem();
   if (Operand.Mode == TOperandMode::Extended) {
     Operand.Mode = TOperandMode::ExtendedIndirect;
-    Operand.Postbyte = 0x9F;
+    Operand.Postbyte = isa::IndexedPostbyte(isa::ifExtendedIndirect, isa::irX, true);
     return true;
   }
   if (Operand.Mode != TOperandMode::Indexed) {
@@ -132,30 +144,21 @@ bool TAssembler::ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBrac
     Lexer.GetItem();
     return ParseIndexRegisterForms(bBracket, Operand);
   }
-  // An accumulator offset: A,R B,R D,R and the 6309's E,R F,R W,R.
+  // An accumulator offset.
   if (Lex.Item == I_TokenN) {
-    int32_t Accumulator = -1;
-    switch (Lex.ITokVal) {
-      case tA: Accumulator = 0x86; break;
-      case tB: Accumulator = 0x85; break;
-      case tD: Accumulator = 0x8B; break;
-      case tE: Accumulator = 0x87; break;
-      case tF: Accumulator = 0x8A; break;
-      case tW: Accumulator = 0x8E; break;
-      default: break;
-    }
+    const int Accumulator = AccumulatorFormOf(Lex.ITokVal);
     if (Accumulator >= 0) {
       Lexer.GetItem();
       if (!ExpectChar(",")) return false;
       Lexer.LookItem();
-      const int32_t Index = Lexer.Lex.Item == I_TokenN ? IndexBitsOf(Lexer.Lex.ITokVal) : -1;
+      const int Index = IndexRegisterOf(Lexer.Lex);
       if (Index < 0) {
         AddError(msgIllegalAddressingMode);
         return false;
       }
       Lexer.GetItem();
       Operand.Mode = TOperandMode::Indexed;
-      Operand.Postbyte = InBrackets(static_cast<uint8_t>(Accumulator + Index), bBracket);
+      Operand.Postbyte = Indexed(static_cast<TIndexedForm>(Accumulator), Index, bBracket);
       return true;
     }
   }
@@ -185,7 +188,7 @@ bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
   if (bDoubleDecrement || bDecrement) Lexer.GetItem();
   Lexer.LookItem();
   const TToken Register = Lexer.Lex.Item == I_TokenN ? Lexer.Lex.ITokVal : tNil;
-  const int32_t Index = IndexBitsOf(Register);
+  const int Index = IndexRegisterOf(Lexer.Lex);
   if (Register == tW) {
     Lexer.GetItem();
     if (bDecrement) {
@@ -193,16 +196,16 @@ bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
       return false;
     }
     if (bDoubleDecrement) {
-      Operand.Postbyte = bBracket ? 0xF0 : 0xEF;
+      Operand.Postbyte = bBracket ? isa::wpPreDecrement2Indirect : isa::wpPreDecrement2;
       return true;
     }
     Lexer.LookItem();
     if (Lexer.IsChar("++")) {
       Lexer.GetItem();
-      Operand.Postbyte = bBracket ? 0xD0 : 0xCF;
+      Operand.Postbyte = bBracket ? isa::wpPostIncrement2Indirect : isa::wpPostIncrement2;
       return true;
     }
-    Operand.Postbyte = bBracket ? 0x90 : 0x8F;
+    Operand.Postbyte = bBracket ? isa::wpNoOffsetIndirect : isa::wpNoOffset;
     return true;
   }
   if (Index < 0) {
@@ -211,12 +214,12 @@ bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
   }
   Lexer.GetItem();
   if (bDoubleDecrement) {
-    Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x83 + Index), bBracket);
+    Operand.Postbyte = Indexed(isa::ifPreDecrement2, Index, bBracket);
     return true;
   }
   if (bDecrement) {
     if (!NotInBrackets(bBracket)) return false;
-    Operand.Postbyte = static_cast<uint8_t>(0x82 + Index);
+    Operand.Postbyte = Indexed(isa::ifPreDecrement, Index, false);
     return true;
   }
   return FinishRegisterIndexed(Index, bBracket, Operand);
@@ -229,10 +232,10 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
   Lexer.LookItem();
   if (Offset == 0 && (Lexer.IsChar("--") || Lexer.IsChar("-"))) return ParseIndexRegisterForms(bBracket, Operand);
   const TToken Register = Lexer.Lex.Item == I_TokenN ? Lexer.Lex.ITokVal : tNil;
-  const int32_t Index = IndexBitsOf(Register);
+  const int Index = IndexRegisterOf(Lexer.Lex);
   if (Register == tW) {
     Lexer.GetItem();
-    Operand.Postbyte = bBracket ? 0xB0 : 0xAF;
+    Operand.Postbyte = bBracket ? isa::wpOffset16Indirect : isa::wpOffset16;
     Operand.SetBytes(static_cast<uint32_t>(Offset), 2);
     return true;
   }
@@ -252,14 +255,14 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
     if (bBracket && Size == 5) Size = 8;
     Size = SizeThroughTable(Size);
     switch (Size) {
-      case 0: Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x84 + Index), bBracket); break;
-      case 5: Operand.Postbyte = static_cast<uint8_t>(Index + (Signed & 0x1F)); break;
+      case 0: Operand.Postbyte = Indexed(isa::ifNoOffset, Index, bBracket); break;
+      case 5: Operand.Postbyte = isa::Offset5Postbyte(static_cast<TIndexRegister>(Index), Signed); break;
       case 8:
-        Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x88 + Index), bBracket);
+        Operand.Postbyte = Indexed(isa::ifOffset8, Index, bBracket);
         Operand.SetBytes(static_cast<uint32_t>(Signed), 1);
         break;
       default:
-        Operand.Postbyte = InBrackets(static_cast<uint8_t>(0x89 + Index), bBracket);
+        Operand.Postbyte = Indexed(isa::ifOffset16, Index, bBracket);
         Operand.SetBytes(static_cast<uint32_t>(Signed), 2);
         break;
     }
@@ -270,11 +273,11 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
     const int32_t Distance = Register == tPC ? Offset : Offset - (CurrentSegment().LinePC + OpcodeLength + 2);
     const int Size = SizeThroughTable((Distance >= -128 && Distance <= 127) ? 8 : 16);
     if (Size == 8) {
-      Operand.Postbyte = InBrackets(0x8C, bBracket);
+      Operand.Postbyte = Indexed(isa::ifPCRelative8, isa::irX, bBracket);
       Operand.SetBytes(static_cast<uint32_t>(Distance), 1);
     } else {
       // The long form is one byte longer, so a PC-relative distance shrinks by one.
-      Operand.Postbyte = InBrackets(0x8D, bBracket);
+      Operand.Postbyte = Indexed(isa::ifPCRelative16, isa::irX, bBracket);
       Operand.SetBytes(static_cast<uint32_t>(Register == tPCR ? Distance - 1 : Distance), 2);
     }
     return true;

@@ -7,7 +7,8 @@
 #include "machine/keyword_texts.h"
 #include "common/text.h"
 #include "machine/memory_image.h"
-#include "isa/instruction_set.h"
+#include "isa/instruction_table.h"
+#include "isa/operand_codes.h"
 
 namespace quor {
 
@@ -42,7 +43,7 @@ struct TOpcodePages {
   std::array<TOpcodePage, 3> Pages{};
 };
 
-int PageIndex(uint8_t Prefix) { return Prefix == 0x10 ? 1 : Prefix == 0x11 ? 2 : 0; }
+int PageIndex(uint8_t Prefix) { return Prefix == isa::Page2Prefix ? 1 : Prefix == isa::Page3Prefix ? 2 : 0; }
 
 // The shortest keyword text of each token (the first of equal length): LDA rather than
 // LDAA, CCR's "CC" never matters because register names are the decoder's own.
@@ -145,10 +146,27 @@ constexpr void Put(TPostbyteForm& Form, std::string_view Text) {
   for (char c : Text) Form.Text[Form.Length++] = c;
 }
 
+// The text of each indexed form, "R" standing for the index register, and whether it exists
+// plain and indirect. The W-register forms take postbytes of their own.
+struct TFormText {
+  TIndexKind Kind;
+  std::string_view Text;
+  bool bDirect = true;
+  bool bIndirect = true;
+};
+constexpr TFormText FormTexts[16] = {
+    {TIndexKind::ikFixed, ",R+", true, false}, {TIndexKind::ikFixed, ",R++"},      {TIndexKind::ikFixed, ",-R", true, false},
+    {TIndexKind::ikFixed, ",--R"},             {TIndexKind::ikFixed, ",R"},        {TIndexKind::ikFixed, "b,R"},
+    {TIndexKind::ikFixed, "a,R"},              {TIndexKind::ikFixed, "e,R"},       {TIndexKind::ikOffset8, ",R"},
+    {TIndexKind::ikOffset16, ",R"},            {TIndexKind::ikFixed, "f,R"},       {TIndexKind::ikFixed, "d,R"},
+    {TIndexKind::ikRelative8, ",pcr"},         {TIndexKind::ikRelative16, ",pcr"}, {TIndexKind::ikFixed, "w,R"},
+    {TIndexKind::ikAddress, "", false, true},
+};
+
 constexpr TPostbyteForm MakePostbyteForm(uint8_t Postbyte) {
   using enum TIndexKind;
   TPostbyteForm Form;
-  const char R = "xyus"[(Postbyte >> 5) & 3];
+  const char R = "xyus"[isa::IndexRegisterOf(Postbyte)];
   // Text with "R" standing for the index register.
   auto Fixed = [&](std::string_view Text) {
     Form.Kind = ikFixed;
@@ -159,9 +177,8 @@ constexpr TPostbyteForm MakePostbyteForm(uint8_t Postbyte) {
     Form.bIndirect = bIndirect;
     for (char c : Suffix) Form.Text[Form.Length++] = (c == 'R') ? R : c;
   };
-  if ((Postbyte & 0x80) == 0) {
-    int Offset = Postbyte & 0x1F;
-    if (Offset >= 16) Offset -= 32;
+  if (isa::IsOffset5(Postbyte)) {
+    int Offset = isa::Offset5Of(Postbyte);
     if (Offset < 0) {
       Put(Form, "-");
       Offset = -Offset;
@@ -171,49 +188,29 @@ constexpr TPostbyteForm MakePostbyteForm(uint8_t Postbyte) {
     Fixed(",R");
     return Form;
   }
-  // The W-register forms take the postbytes that the AND $9F key gives to $8F and $90.
   switch (Postbyte) {
-    case 0x8F: Fixed(",w"); return Form;
-    case 0x90: Fixed("[,w]"); return Form;
-    case 0xAF: Computed(ikOffset16, false, ",w"); return Form;
-    case 0xB0: Computed(ikOffset16, true, ",w]"); return Form;
-    case 0xCF: Fixed(",w++"); return Form;
-    case 0xD0: Fixed("[,w++]"); return Form;
-    case 0xEF: Fixed(",--w"); return Form;
-    case 0xF0: Fixed("[,--w]"); return Form;
+    case isa::wpNoOffset: Fixed(",w"); return Form;
+    case isa::wpNoOffsetIndirect: Fixed("[,w]"); return Form;
+    case isa::wpOffset16: Computed(ikOffset16, false, ",w"); return Form;
+    case isa::wpOffset16Indirect: Computed(ikOffset16, true, ",w]"); return Form;
+    case isa::wpPostIncrement2: Fixed(",w++"); return Form;
+    case isa::wpPostIncrement2Indirect: Fixed("[,w++]"); return Form;
+    case isa::wpPreDecrement2: Fixed(",--w"); return Form;
+    case isa::wpPreDecrement2Indirect: Fixed("[,--w]"); return Form;
     default: break;
   }
-  switch (Postbyte & 0x9F) {
-    case 0x80: Fixed(",R+"); break;
-    case 0x81: Fixed(",R++"); break;
-    case 0x82: Fixed(",-R"); break;
-    case 0x83: Fixed(",--R"); break;
-    case 0x84: Fixed(",R"); break;
-    case 0x85: Fixed("b,R"); break;
-    case 0x86: Fixed("a,R"); break;
-    case 0x87: Fixed("e,R"); break;
-    case 0x88: Computed(ikOffset8, false, ",R"); break;
-    case 0x89: Computed(ikOffset16, false, ",R"); break;
-    case 0x8A: Fixed("f,R"); break;
-    case 0x8B: Fixed("d,R"); break;
-    case 0x8C: Computed(ikRelative8, false, ",pcr"); break;
-    case 0x8D: Computed(ikRelative16, false, ",pcr"); break;
-    case 0x8E: Fixed("w,R"); break;
-    case 0x91: Fixed("[,R++]"); break;
-    case 0x93: Fixed("[,--R]"); break;
-    case 0x94: Fixed("[,R]"); break;
-    case 0x95: Fixed("[b,R]"); break;
-    case 0x96: Fixed("[a,R]"); break;
-    case 0x97: Fixed("[e,R]"); break;
-    case 0x98: Computed(ikOffset8, true, ",R]"); break;
-    case 0x99: Computed(ikOffset16, true, ",R]"); break;
-    case 0x9A: Fixed("[f,R]"); break;
-    case 0x9B: Fixed("[d,R]"); break;
-    case 0x9C: Computed(ikRelative8, true, ",pcr]"); break;
-    case 0x9D: Computed(ikRelative16, true, ",pcr]"); break;
-    case 0x9E: Fixed("[w,R]"); break;
-    case 0x9F: Computed(ikAddress, true, "]"); break;
-    default: break;  // $92: no form
+  const TFormText& Shape = FormTexts[isa::IndexedFormOf(Postbyte)];
+  const bool bIndirect = isa::IsIndirect(Postbyte);
+  if (!(bIndirect ? Shape.bIndirect : Shape.bDirect)) return Form;  // no such form
+  if (Shape.Kind != ikFixed) {
+    Computed(Shape.Kind, bIndirect, Shape.Text);
+    if (bIndirect) Put(Form, "]");
+  } else if (bIndirect) {
+    Put(Form, "[");
+    Fixed(Shape.Text);
+    Put(Form, "]");
+  } else {
+    Fixed(Shape.Text);
   }
   return Form;
 }
@@ -340,7 +337,7 @@ class TDecoding {
     };
     for (int Bit = 0; Bit < 8; ++Bit) {
       if ((Mask & (1 << Bit)) == 0) continue;
-      if (Bit == 1 && (Mask & 0x04) != 0) {
+      if (Bit == 1 && (Mask & isa::sbB) != 0) {
         Name("d");
         ++Bit;  // b is part of d
       } else if (Bit == 6) {
@@ -353,27 +350,27 @@ class TDecoding {
 
   void RegisterPair() {
     const uint8_t Registers = ReadByte();
-    Text.append(PairNames[Registers >> 4]);
+    Text.append(PairNames[isa::PairSourceOf(Registers)]);
     Text += ',';
-    Text.append(PairNames[Registers & 0xF]);
+    Text.append(PairNames[isa::PairDestinationOf(Registers)]);
   }
 
   void BlockTransfer(uint8_t Suffixes) {
     const uint8_t Registers = ReadByte();
-    Text.append(PairNames[Registers >> 4]);
+    Text.append(PairNames[isa::PairSourceOf(Registers)]);
     if (Suffixes & bsSourceUp) Text += '+';
     if (Suffixes & bsSourceDown) Text += '-';
     Text += ',';
-    Text.append(PairNames[Registers & 0xF]);
+    Text.append(PairNames[isa::PairDestinationOf(Registers)]);
     if (Suffixes & bsDestUp) Text += '+';
     if (Suffixes & bsDestDown) Text += '-';
   }
 
   void BitOperation() {
     const uint8_t Bits = ReadByte();
-    Text.append(BitRegisterNames[Bits >> 6]);
-    const char Numbers[4] = {static_cast<char>('0' + ((Bits >> 3) & 7)), ',',
-                             static_cast<char>('0' + (Bits & 7)), ','};
+    Text.append(BitRegisterNames[isa::BitRegisterOf(Bits)]);
+    const char Numbers[4] = {static_cast<char>('0' + isa::SourceBitOf(Bits)), ',',
+                             static_cast<char>('0' + isa::TargetBitOf(Bits)), ','};
     Text.append(Numbers, 4);
     Direct();
   }
@@ -421,7 +418,7 @@ TDecodedInstruction DecodeInstruction(uint32_t Position, const TDecoderSetup& Se
   uint8_t Opcode = Decoding.ReadOpcodeByte();
   int Page = 0;
   // One prefix only: after it even $10 or $11 is the opcode (and has no entry).
-  if (Opcode == 0x10 || Opcode == 0x11) {
+  if (Opcode == isa::Page2Prefix || Opcode == isa::Page3Prefix) {
     Page = PageIndex(Opcode);
     Opcode = Decoding.ReadOpcodeByte();
   }
@@ -470,7 +467,9 @@ TDecodedInstruction DecodeInstruction(uint32_t Position, const TDecoderSetup& Se
         break;
       case ofRegisterPair: Decoding.RegisterPair(); break;
       case ofBlockTransfer: Decoding.BlockTransfer(Entry.BlockSuffixes); break;
-      case ofRegisterList: Decoding.RegisterList(Opcode == 0x36 || Opcode == 0x37); break;
+      case ofRegisterList:
+        Decoding.RegisterList(Opcode == isa::OpcodeOf(tPSHU) || Opcode == isa::OpcodeOf(tPULU));
+        break;
       case ofBitOperation: Decoding.BitOperation(); break;
     }
   }

@@ -14,6 +14,8 @@ namespace quor::isa {
 // An opcode: a non-zero high byte is the page prefix ($10 or $11) planted first.
 using TOpcode = uint16_t;
 inline constexpr TOpcode NoOpcode = 0xFFFF;
+inline constexpr uint8_t Page2Prefix = 0x10;
+inline constexpr uint8_t Page3Prefix = 0x11;
 
 enum class TFamily : uint8_t {
   General,          // immediate, direct, extended and indexed forms (some of them)

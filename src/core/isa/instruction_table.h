@@ -370,11 +370,11 @@ consteval uint8_t Page0(TOpcode Op) {
   return static_cast<uint8_t>(Op);
 }
 consteval uint8_t Page2(TOpcode Op) {
-  if ((Op >> 8) != 0x10) throw "not a page-2 opcode";
+  if ((Op >> 8) != Page2Prefix) throw "not a page-2 opcode";
   return static_cast<uint8_t>(Op);
 }
 consteval uint8_t Page3(TOpcode Op) {
-  if ((Op >> 8) != 0x11) throw "not a page-3 opcode";
+  if ((Op >> 8) != Page3Prefix) throw "not a page-3 opcode";
   return static_cast<uint8_t>(Op);
 }
 

@@ -46,7 +46,7 @@ QUOR_INLINE uint8_t TEngine<Cpu>::FetchPrefixed() {
       Stop = TRunEnd::reNotExecutable;
       return 0;
     }
-    if (Opcode != 0x10 && Opcode != 0x11) return Opcode;
+    if (Opcode != isa::Page2Prefix && Opcode != isa::Page3Prefix) return Opcode;
   }
 }
 
@@ -96,32 +96,32 @@ QUOR_INLINE void TEngine<Cpu>::LongBranch(bool bCondition) {
 // PSHS and PSHU: PC, the other stack pointer, Y, X, DP, B, A, CC for mask bits 7 to 0.
 template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::PushRegisters(uint16_t& Stack, uint16_t& Other, uint8_t Mask) {
-  if (Mask & 0x80) Push16(Stack, R.PC);
-  if (Mask & 0x40) Push16(Stack, Other);
-  if (Mask & 0x20) Push16(Stack, R.Y);
-  if (Mask & 0x10) Push16(Stack, R.X);
-  if (Mask & 0x08) Push8(Stack, R.DP);
-  if (Mask & 0x04) Push8(Stack, R.B);
-  if (Mask & 0x02) Push8(Stack, R.A);
-  if (Mask & 0x01) Push8(Stack, R.CC);
+  if (Mask & isa::sbPC) Push16(Stack, R.PC);
+  if (Mask & isa::sbOtherStack) Push16(Stack, Other);
+  if (Mask & isa::sbY) Push16(Stack, R.Y);
+  if (Mask & isa::sbX) Push16(Stack, R.X);
+  if (Mask & isa::sbDP) Push8(Stack, R.DP);
+  if (Mask & isa::sbB) Push8(Stack, R.B);
+  if (Mask & isa::sbA) Push8(Stack, R.A);
+  if (Mask & isa::sbCC) Push8(Stack, R.CC);
 }
 
 template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::PullRegisters(uint16_t& Stack, uint16_t& Other, uint8_t Mask) {
-  if (Mask & 0x01) R.CC = Pull8(Stack);
-  if (Mask & 0x02) R.A = Pull8(Stack);
-  if (Mask & 0x04) R.B = Pull8(Stack);
-  if (Mask & 0x08) R.DP = Pull8(Stack);
-  if (Mask & 0x10) R.X = Pull16(Stack);
-  if (Mask & 0x20) R.Y = Pull16(Stack);
-  if (Mask & 0x40) Other = Pull16(Stack);
-  if (Mask & 0x80) R.PC = Pull16(Stack);
+  if (Mask & isa::sbCC) R.CC = Pull8(Stack);
+  if (Mask & isa::sbA) R.A = Pull8(Stack);
+  if (Mask & isa::sbB) R.B = Pull8(Stack);
+  if (Mask & isa::sbDP) R.DP = Pull8(Stack);
+  if (Mask & isa::sbX) R.X = Pull16(Stack);
+  if (Mask & isa::sbY) R.Y = Pull16(Stack);
+  if (Mask & isa::sbOtherStack) Other = Pull16(Stack);
+  if (Mask & isa::sbPC) R.PC = Pull16(Stack);
 }
 
 template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::PushEntireState() {
   R.CC |= ccEntire;
-  PushRegisters(R.S, R.U, 0xFF);
+  PushRegisters(R.S, R.U, 0xFF);  // every register
 }
 
 template <TCPU_Type Cpu>
@@ -395,8 +395,8 @@ QUOR_INLINE bool TEngine<Cpu>::ExecutePage0(uint8_t Opcode) {
       }
       return Unknown(0, Opcode);
 
-    case 0x10: return ExecutePage2();
-    case 0x11: return ExecutePage3();
+    case isa::Page2Prefix: return ExecutePage2();
+    case isa::Page3Prefix: return ExecutePage3();
     default: return Unknown(0, Opcode);
   }
 }
@@ -448,7 +448,7 @@ QUOR_INLINE bool TEngine<Cpu>::ExecutePage2() {
       default: break;
     }
   }
-  return Unknown(0x10, Opcode);
+  return Unknown(isa::Page2Prefix, Opcode);
 }
 
 template <TCPU_Type Cpu>
@@ -484,7 +484,7 @@ QUOR_INLINE bool TEngine<Cpu>::ExecutePage3() {
       default: break;
     }
   }
-  return Unknown(0x11, Opcode);
+  return Unknown(isa::Page3Prefix, Opcode);
 }
 
 }  // namespace quor

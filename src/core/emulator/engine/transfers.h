@@ -3,6 +3,7 @@
 // names the source, the low nibble the destination. The two processors read and write
 // registers of different widths differently.
 #include "emulator/engine/algorithms.h"
+#include "isa/operand_codes.h"
 
 namespace quor {
 
@@ -14,32 +15,32 @@ template <TCPU_Type Cpu>
 QUOR_INLINE uint16_t TEngine<Cpu>::ReadPair(uint8_t Code, bool bSecondOfExchange) const {
   auto Doubled = [](uint8_t Data) { return static_cast<uint16_t>(Data << 8 | Data); };
   switch (Code) {
-    case 0x0: return R.D();
-    case 0x1: return R.X;
-    case 0x2: return R.Y;
-    case 0x3: return R.U;
-    case 0x4: return R.S;
-    case 0x5: return R.PC;
+    case isa::rcD: return R.D();
+    case isa::rcX: return R.X;
+    case isa::rcY: return R.Y;
+    case isa::rcU: return R.U;
+    case isa::rcS: return R.S;
+    case isa::rcPC: return R.PC;
     default: break;
   }
   if constexpr (Is6309) {
     switch (Code) {
-      case 0x6: return R.W();
-      case 0x7: return R.V;
-      case 0x8: return Doubled(R.A);
-      case 0x9: return Doubled(R.B);
-      case 0xA: return Doubled(R.CC);
-      case 0xB: return Doubled(R.DP);
-      case 0xE: return Doubled(R.E);
-      case 0xF: return Doubled(R.F);
+      case isa::rcW: return R.W();
+      case isa::rcV: return R.V;
+      case isa::rcA: return Doubled(R.A);
+      case isa::rcB: return Doubled(R.B);
+      case isa::rcCC: return Doubled(R.CC);
+      case isa::rcDP: return Doubled(R.DP);
+      case isa::rcE: return Doubled(R.E);
+      case isa::rcF: return Doubled(R.F);
       default: return 0;
     }
   } else {
     switch (Code) {
-      case 0x8: return static_cast<uint16_t>(0xFF00 | R.A);
-      case 0x9: return static_cast<uint16_t>(0xFF00 | R.B);
-      case 0xA: return bSecondOfExchange ? static_cast<uint16_t>(0xFF00 | R.CC) : Doubled(R.CC);
-      case 0xB: return bSecondOfExchange ? static_cast<uint16_t>(0xFF00 | R.DP) : Doubled(R.DP);
+      case isa::rcA: return static_cast<uint16_t>(0xFF00 | R.A);
+      case isa::rcB: return static_cast<uint16_t>(0xFF00 | R.B);
+      case isa::rcCC: return bSecondOfExchange ? static_cast<uint16_t>(0xFF00 | R.CC) : Doubled(R.CC);
+      case isa::rcDP: return bSecondOfExchange ? static_cast<uint16_t>(0xFF00 | R.DP) : Doubled(R.DP);
       default: return 0xFFFF;
     }
   }
@@ -52,30 +53,30 @@ QUOR_INLINE void TEngine<Cpu>::WritePair(uint8_t Code, uint16_t Data) {
   const uint8_t High = static_cast<uint8_t>(Data >> 8);
   const uint8_t Low = static_cast<uint8_t>(Data);
   switch (Code) {
-    case 0x0: R.SetD(Data); return;
-    case 0x1: R.X = Data; return;
-    case 0x2: R.Y = Data; return;
-    case 0x3: R.U = Data; return;
-    case 0x4: R.S = Data; return;
-    case 0x5: R.PC = Data; return;
-    case 0x9: R.B = Low; return;
-    case 0xA: R.CC = Low; return;
+    case isa::rcD: R.SetD(Data); return;
+    case isa::rcX: R.X = Data; return;
+    case isa::rcY: R.Y = Data; return;
+    case isa::rcU: R.U = Data; return;
+    case isa::rcS: R.S = Data; return;
+    case isa::rcPC: R.PC = Data; return;
+    case isa::rcB: R.B = Low; return;
+    case isa::rcCC: R.CC = Low; return;
     default: break;
   }
   if constexpr (Is6309) {
     switch (Code) {
-      case 0x6: R.SetW(Data); return;
-      case 0x7: R.V = Data; return;
-      case 0x8: R.A = High; return;
-      case 0xB: R.DP = High; return;
-      case 0xE: R.E = High; return;
-      case 0xF: R.F = Low; return;
+      case isa::rcW: R.SetW(Data); return;
+      case isa::rcV: R.V = Data; return;
+      case isa::rcA: R.A = High; return;
+      case isa::rcDP: R.DP = High; return;
+      case isa::rcE: R.E = High; return;
+      case isa::rcF: R.F = Low; return;
       default: return;
     }
   } else {
     switch (Code) {
-      case 0x8: R.A = Low; return;
-      case 0xB: R.DP = Low; return;
+      case isa::rcA: R.A = Low; return;
+      case isa::rcDP: R.DP = Low; return;
       default: return;
     }
   }
@@ -85,8 +86,8 @@ template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::Exchange() {
   const uint8_t Post = Fetch();
   Idle(6);
-  const uint8_t First = Post >> 4;
-  const uint8_t Second = Post & 0x0F;
+  const uint8_t First = isa::PairSourceOf(Post);
+  const uint8_t Second = isa::PairDestinationOf(Post);
   const uint16_t FirstValue = ReadPair(First, false);
   const uint16_t SecondValue = ReadPair(Second, true);
   WritePair(First, SecondValue);
@@ -97,7 +98,7 @@ template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::Transfer() {
   const uint8_t Post = Fetch();
   Idle(Is6309 ? 2 : 4);
-  WritePair(Post & 0x0F, ReadPair(Post >> 4, false));
+  WritePair(isa::PairDestinationOf(Post), ReadPair(isa::PairSourceOf(Post), false));
 }
 
 // The register of a code as a 16-bit source of the register arithmetic: an accumulator
@@ -105,14 +106,14 @@ QUOR_INLINE void TEngine<Cpu>::Transfer() {
 template <TCPU_Type Cpu>
 QUOR_INLINE uint16_t TEngine<Cpu>::InterRegisterSource16(uint8_t Code) const {
   switch (Code) {
-    case 0x8:
-    case 0x9: return R.D();
-    case 0xA: return R.CC;
-    case 0xB: return static_cast<uint16_t>(R.DP << 8);
-    case 0xC:
-    case 0xD: return 0;
-    case 0xE:
-    case 0xF: return R.W();
+    case isa::rcA:
+    case isa::rcB: return R.D();
+    case isa::rcCC: return R.CC;
+    case isa::rcDP: return static_cast<uint16_t>(R.DP << 8);
+    case isa::rcZero:
+    case isa::rcZero2: return 0;
+    case isa::rcE:
+    case isa::rcF: return R.W();
     default: return ReadPair(Code, false);
   }
 }
@@ -121,14 +122,14 @@ QUOR_INLINE uint16_t TEngine<Cpu>::InterRegisterSource16(uint8_t Code) const {
 template <TCPU_Type Cpu>
 QUOR_INLINE uint8_t TEngine<Cpu>::Register8(uint8_t Code) const {
   switch (Code) {
-    case 0x8: return R.A;
-    case 0x9: return R.B;
-    case 0xA: return R.CC;
-    case 0xB: return R.DP;
-    case 0xC:
-    case 0xD: return 0;
-    case 0xE: return R.E;
-    case 0xF: return R.F;
+    case isa::rcA: return R.A;
+    case isa::rcB: return R.B;
+    case isa::rcCC: return R.CC;
+    case isa::rcDP: return R.DP;
+    case isa::rcZero:
+    case isa::rcZero2: return 0;
+    case isa::rcE: return R.E;
+    case isa::rcF: return R.F;
     default: return static_cast<uint8_t>(ReadPair(Code, false));
   }
 }
@@ -136,12 +137,12 @@ QUOR_INLINE uint8_t TEngine<Cpu>::Register8(uint8_t Code) const {
 template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::SetRegister8(uint8_t Code, uint8_t Data) {
   switch (Code) {
-    case 0x8: R.A = Data; break;
-    case 0x9: R.B = Data; break;
-    case 0xA: R.CC = Data; break;
-    case 0xB: R.DP = Data; break;
-    case 0xE: R.E = Data; break;
-    case 0xF: R.F = Data; break;
+    case isa::rcA: R.A = Data; break;
+    case isa::rcB: R.B = Data; break;
+    case isa::rcCC: R.CC = Data; break;
+    case isa::rcDP: R.DP = Data; break;
+    case isa::rcE: R.E = Data; break;
+    case isa::rcF: R.F = Data; break;
     default: break;  // the zero codes discard what is written
   }
 }
@@ -154,12 +155,12 @@ QUOR_INLINE void TEngine<Cpu>::InterRegister() {
   using namespace engine_detail;
   const uint8_t Post = Fetch();
   Idle(2);
-  const uint8_t Source = Post >> 4;
-  const uint8_t Target = Post & 0x0F;
+  const uint8_t Source = isa::PairSourceOf(Post);
+  const uint8_t Target = isa::PairDestinationOf(Post);
   constexpr bool bLogic = Operation == aluAnd || Operation == aluOr || Operation == aluEor;
   constexpr uint8_t Changed = bLogic ? NZV : NZVC;
   uint8_t Flags = 0;
-  if (Target < 8) {
+  if (Target < isa::rcA) {  // the 16-bit registers come first
     const uint32_t Result =
         Arithmetic<Operation, 16>(ReadPair(Target, false), InterRegisterSource16(Source), Carry(), Flags);
     if (Operation != aluCompare) WritePair(Target, static_cast<uint16_t>(Result));
