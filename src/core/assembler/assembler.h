@@ -11,6 +11,7 @@
 
 #include "assembler/assembler_settings.h"
 #include "assembler/assembly_host.h"
+#include "assembler/assembly_time.h"
 #include "assembler/expression_result.h"
 #include "assembler/file_definitions.h"
 #include "assembler/keyword_table.h"
@@ -150,7 +151,8 @@ class TAssembler final : private TLexerHost {
   TRec* pLineLabel = nullptr;
   bool bColonSeen = false;
   bool bDotSeen = false;
-  int32_t MessagePumpCount = 0;
+  int32_t StatementStamp = 0;    // the statement's number within its run: the size-table stamp
+  int32_t MessagePumpCount = 0;  // statements since the interface last processed its events
   uint32_t AssemblySeed = 0;
   std::string AssemblyTime;
   std::array<TRegisterPreset, RegisterPresetCount> RegisterPresets{};
@@ -193,6 +195,10 @@ class TAssembler final : private TLexerHost {
   std::vector<TMemoryWindowRequest> MemoryWindows;
   std::vector<TBreakpointDefn> BreakpointDefinitions;
   int32_t MultipassEnd = 0;  // how many times the whole assembly is to run
+
+  // Where the assembly's time and random seed come from (the owner's; never null).
+  const TWallClock* Clock = &SystemClock;
+  TSeedSource* Seeds = &DeviceSeeds;
 
   // Components.
   TMemoryImage& Memory;
@@ -412,6 +418,8 @@ class TAssembler final : private TLexerHost {
   bool LexEvaluateKeywordText(std::string& Text) override;
 
   std::array<TRec*, OptionVariableCount> OptionSymbols{};
+  TSystemWallClock SystemClock;
+  TRandomDeviceSeeds DeviceSeeds;
   std::string StatementName;  // scratch: the identifier that opened a statement
   std::string NameBuffer;     // scratch: dotted names in expressions
 };

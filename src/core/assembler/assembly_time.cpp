@@ -1,6 +1,7 @@
 #include "assembler/assembly_time.h"
 
 #include <cstdio>
+#include <random>
 
 #include "common/local_time.h"
 
@@ -18,6 +19,8 @@ std::string FormatAssemblyTime(const std::tm& Time) {
   return Text;
 }
 
-std::string CurrentAssemblyTime() { return FormatAssemblyTime(CurrentLocalTime()); }
+std::tm TSystemWallClock::LocalTime() const { return CurrentLocalTime(); }
+
+uint32_t TRandomDeviceSeeds::NewSeed() { return std::random_device{}(); }
 
 }  // namespace quor

@@ -14,7 +14,11 @@ namespace {
 
 constexpr int32_t MaxPasses = 200;
 constexpr int32_t MaxStablePasses = 20;
+// The interface processes its events every this many statements.
 constexpr int32_t MessagePumpInterval = 100000;
+// Size-table stamps number the statements in runs of this length (a source may rely on how
+// its sizes settle, so the length stays what it has always been, whatever the interval above).
+constexpr int32_t StampRunLength = 100000;
 
 }  // namespace
 
@@ -30,8 +34,8 @@ bool TAssembler::Assemble() {
   Hosts.Options.MarkOptionsUnreferenced();
   bReportEveryPass = bReportsOn = bPrintOn = Settings.bReportEveryPass;
   Hosts.Report.ClearErrorMarks();
-  AssemblyTime = CurrentAssemblyTime();
-  AssemblySeed = std::random_device{}();
+  AssemblyTime = FormatAssemblyTime(Clock->LocalTime());
+  AssemblySeed = Seeds->NewSeed();
   bForeignDialect = false;
   bAbort = false;
   SegCount = 0;
@@ -157,6 +161,7 @@ void TAssembler::ResetPassState() {
   Lexer.bRadixSet = false;
   pLineLabel = nullptr;
   DefinePredefinedSymbols();
+  StatementStamp = 0;
   MessagePumpCount = 0;
   Lexer.MultiLineDepth = 0;
   Random.Seed(AssemblySeed);  // every pass draws the same numbers
@@ -170,6 +175,7 @@ void TAssembler::RunStatements() {
     Lexer.MultiLineDepth = 0;
     while (Lexer.Lex.Item != I_Null && !bEndPass && !bAbort) {
       ++StatementCount;
+      if (++StatementStamp >= StampRunLength) StatementStamp = 0;
       if (++MessagePumpCount >= MessagePumpInterval) {
         MessagePumpCount = 0;
         if (Hosts.Activity.ProcessEvents()) bAbort = true;

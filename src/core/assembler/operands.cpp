@@ -46,9 +46,9 @@ int TAssembler::SizeThroughTable(int Proposed) {
   TSizeEntry& Entry = SizeTable[SizeCursor];
   int Size = Proposed;
   if (bGrowOnly && Entry.Size > Size) Size = Entry.Size;
-  if (Size != Entry.Size || Entry.Stamp != MessagePumpCount) bSizeChanged = true;
+  if (Size != Entry.Size || Entry.Stamp != StatementStamp) bSizeChanged = true;
   Entry.Size = static_cast<uint8_t>(Size);
-  Entry.Stamp = MessagePumpCount;
+  Entry.Stamp = StatementStamp;
   if (SizeCursor < LastEntry) ++SizeCursor;
   return Size;
 }

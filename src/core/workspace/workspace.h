@@ -2,6 +2,8 @@
 // The workspace owns one of everything: the keyword table, the memory image, the project's
 // source slots, the assembler, the machine and the disassembler (later also the link).
 // The desktop program owns one; the command line builds its own; every test a fresh one.
+#include <memory>
+
 #include "assembler/assembler.h"
 #include "assembler/processor_selection.h"
 #include "disassembler/velka/velka.h"
@@ -59,6 +61,17 @@ class TWorkspace {
   // did not come from a source.
   std::string SourcePlaceText(uint16_t Address) const;
 
+  // An assembly's wall clock and random seed: the system's unless others are given; fixed
+  // ones (TFixedWallClock, TFixedSeed) make an assembly reproducible.
+  void SetAssemblyClock(std::unique_ptr<TWallClock> Clock) {
+    AssemblyClock = std::move(Clock);
+    Assembler.Clock = AssemblyClock.get();
+  }
+  void SetAssemblySeeds(std::unique_ptr<TSeedSource> Seeds) {
+    AssemblySeeds = std::move(Seeds);
+    Assembler.Seeds = AssemblySeeds.get();
+  }
+
   // The processor selection with its keyword set: SelectProcessor changes both.
   void SelectProcessor(TCPU_Type Selected) { Processor.Select(Selected); }
   TCPU_Type CPU() const { return Processor.CPU(); }
@@ -76,6 +89,10 @@ class TWorkspace {
   TBreakpointTabs BreakpointTabs;
   TLineBreakpoints LineBreakpoints;
   TVelka Velka;  // the disassembler: its definition and output memos, run over Memory
+
+ private:
+  std::unique_ptr<TWallClock> AssemblyClock;
+  std::unique_ptr<TSeedSource> AssemblySeeds;
 };
 
 }  // namespace quor

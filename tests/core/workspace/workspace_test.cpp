@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/local_time.h"
 #include "workspace/headless_hosts.h"
 
 namespace quor {
@@ -63,6 +64,26 @@ TEST(Workspace, SelectingTheProcessorChangesTheKeywordsWithIt) {
   Workspace.SelectProcessor(ct6809);
   EXPECT_EQ(Workspace.Keywords().LookupToken("LDW"), tNil);
   EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+}
+
+// With a fixed clock and seed two assemblies see the same time and draw the same numbers.
+TEST(Workspace, FixedClockAndSeedMakeAnAssemblyReproducible) {
+  const char* Source = "first EQU QUORRAND\nwhen EQU timestr";
+  auto Assemble = [&](uint32_t Seed) {
+    THeadlessHosts Hosts;
+    TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+    Workspace.SetAssemblyClock(std::make_unique<TFixedWallClock>(MakeLocalTime(2026, 12, 13, 15, 4, 0)));
+    Workspace.SetAssemblySeeds(std::make_unique<TFixedSeed>(Seed));
+    Workspace.Sources.SetMainText("a.asm", SplitLines(Source));
+    EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+    const TRec* When = Workspace.Assembler.Symbols.FindSymbol("when", false);
+    return std::pair(Workspace.Assembler.Symbols.FindSymbol("first", false)->IntValue,
+                     When ? When->StrValue : std::string());
+  };
+  const auto First = Assemble(7), Again = Assemble(7), Other = Assemble(8);
+  EXPECT_EQ(First, Again);
+  EXPECT_NE(First.first, Other.first);
+  EXPECT_EQ(First.second, "03:04 pm Sun 13/Dec/2026");
 }
 
 }  // namespace
