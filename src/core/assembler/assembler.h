@@ -187,8 +187,8 @@ class TAssembler final : private TLexerHost {
   // Writes every registered file and runs the registered commands (after a successful
   // assembly); false when a binary or hex file could not be written.
   bool WriteOutputFiles();
-  // A file name of a source, resolved: relative names are taken from the main source's
-  // folder (the program's folder when the main source has no file).
+  // A file name of a source, resolved by the sources' one rule: relative names are taken
+  // from the main source's folder (the current folder when the main source has no name).
   std::filesystem::path FilePath(std::string_view Name) const;
 
   // Requests to the environment (statements_environment.cpp).

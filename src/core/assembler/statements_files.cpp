@@ -5,18 +5,10 @@
 
 #include "assembler/assembler.h"
 #include "assembler/hex_formats.h"
-#include "common/path.h"
 
 namespace quor {
 
-std::filesystem::path TAssembler::FilePath(std::string_view Name) const {
-  const std::filesystem::path Path = NormaliseSeparators(Name);
-  if (Path.is_absolute()) return Path;
-  const std::filesystem::path Main = NormaliseSeparators(Sources.MainFileName());
-  std::error_code Error;
-  if (!Main.empty() && std::filesystem::exists(Main, Error)) return Main.parent_path() / Path;
-  return std::filesystem::path(Settings.ProgramDirectory) / Path;
-}
+std::filesystem::path TAssembler::FilePath(std::string_view Name) const { return Sources.ResolvePath(Name); }
 
 // A definition slot for the file; a definition without a name (a link block, a listing
 // only for the Symbols view) always takes a slot of its own.

@@ -14,8 +14,15 @@ std::filesystem::path NormaliseSeparators(std::string_view Name) {
 
 std::filesystem::path ResolveSourcePath(std::string_view Name, std::string_view MainFileName) {
   std::filesystem::path Path = NormaliseSeparators(Name);
-  if (Path.is_absolute() || MainFileName.empty()) return Path;
-  return NormaliseSeparators(MainFileName).parent_path() / Path;
+  if (Path.is_relative()) {
+    if (!MainFileName.empty()) {
+      Path = NormaliseSeparators(MainFileName).parent_path() / Path;
+    } else {
+      std::error_code Error;
+      Path = std::filesystem::current_path(Error) / Path;
+    }
+  }
+  return Path.lexically_normal();
 }
 
 }  // namespace quor

@@ -1,5 +1,6 @@
 #pragma once
 // What the assembler needs of the project's sources: the lines of a slot and its name.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ class TSourceProvider {
   virtual std::string_view ShortName(int cSlot) const = 0;
   // The main source's full file name (empty for an unnamed source).
   virtual std::string_view MainFileName() const = 0;
+  // A file name of a source (include, import, output file) as a full path: the one rule
+  // for relative names.
+  virtual std::filesystem::path ResolvePath(std::string_view FileName) const = 0;
   // Adds a source by file name (a slot that already holds the file is reused; with bReload
   // its lines are read again). Returns its slot, or -1 when there is no free slot or the file
   // cannot be read.

@@ -4,12 +4,15 @@
 #include "common/path.h"
 #include "common/text.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
 namespace quor {
+
+namespace {
+
+std::string ShortNameOf(const std::string& FileName) {
+  return FileName.empty() ? std::string(NewSourceName) : std::filesystem::path(FileName).filename().string();
+}
+
+}  // namespace
 
 TSourceLines SplitLines(std::string_view Text) {
   TSourceLines Lines;
@@ -21,21 +24,49 @@ void TSourceSlots::Clear() {
   for (TSourceSlot& Slot : Slots) Slot = TSourceSlot{};
 }
 
+void TSourceSlots::ClearIncluded() {
+  for (int c = 1; c < MaxSources; ++c) Slots[c] = TSourceSlot{};
+}
+
+std::filesystem::path TSourceSlots::CheckFilePath(std::string_view FileName) const {
+  return ResolveSourcePath(FileName, Slots[0].FileName);
+}
+
 void TSourceSlots::SetMainFile(const std::string& FileName) {
   Clear();
   TSourceSlot& Main = Slots[0];
-  Main.FileName = std::filesystem::absolute(FileName).lexically_normal().string();
-  Main.ShortName = std::filesystem::path(FileName).filename().string();
+  Main.FileName = ResolveSourcePath(FileName, {}).string();
+  Main.ShortName = ShortNameOf(Main.FileName);
   Main.bInUse = true;
 }
 
-void TSourceSlots::SetMainText(const std::string& ShortName, TSourceLines Lines) {
+void TSourceSlots::OpenMain(const std::string& FileName, TSourceLines Lines) {
   Clear();
   TSourceSlot& Main = Slots[0];
-  Main.ShortName = ShortName;
+  Main.FileName = FileName.empty() ? std::string() : ResolveSourcePath(FileName, {}).string();
+  Main.ShortName = ShortNameOf(Main.FileName);
   Main.Lines = std::move(Lines);
   Main.bInUse = true;
   Main.bLoaded = true;
+}
+
+void TSourceSlots::SetMainText(const std::string& ShortName, TSourceLines Lines) {
+  OpenMain({}, std::move(Lines));
+  Slots[0].ShortName = ShortName;
+}
+
+void TSourceSlots::SetSlotLines(int cSlot, TSourceLines Lines) {
+  if (!ValidSlot(cSlot) || !Slots[cSlot].bInUse) return;
+  Slots[cSlot].Lines = std::move(Lines);
+  Slots[cSlot].bLoaded = true;
+}
+
+void TSourceSlots::SetSlotFile(int cSlot, const std::string& FileName) {
+  if (!ValidSlot(cSlot) || !Slots[cSlot].bInUse) return;
+  TSourceSlot& Slot = Slots[cSlot];
+  Slot.FileName = FileName.empty() ? std::string()
+                                   : ResolveSourcePath(FileName, cSlot == 0 ? std::string_view() : MainFileName()).string();
+  Slot.ShortName = ShortNameOf(Slot.FileName);
 }
 
 bool TSourceSlots::LoadSlot(int cSlot, std::string& Error) {
@@ -48,7 +79,7 @@ bool TSourceSlots::LoadSlot(int cSlot, std::string& Error) {
 }
 
 const TSourceLines* TSourceSlots::SourceLines(int cSlot) {
-  if (cSlot < 0 || cSlot >= MaxSources) return nullptr;
+  if (!ValidSlot(cSlot)) return nullptr;
   TSourceSlot& Slot = Slots[cSlot];
   if (!Slot.bInUse) return nullptr;
   if (!Slot.bLoaded) {
@@ -58,34 +89,59 @@ const TSourceLines* TSourceSlots::SourceLines(int cSlot) {
   return &Slot.Lines;
 }
 
-int TSourceSlots::AddSource(const std::string& FileName, bool bReload) {
-  const std::string Path = ResolveSourcePath(FileName, Slots[0].FileName).lexically_normal().string();
+int TSourceSlots::FindSourceFN(std::string_view FileName) const {
+  const std::string Path = CheckFilePath(FileName).string();
   for (int c = 0; c < MaxSources; ++c) {
-    TSourceSlot& Slot = Slots[c];
-    if (!Slot.bInUse || Slot.FileName != Path) continue;
-    std::string Error;
-    if (bReload && !LoadSlot(c, Error)) return -1;
-    return c;
-  }
-  for (int c = 1; c < MaxSources; ++c) {
-    TSourceSlot& Slot = Slots[c];
-    if (Slot.bInUse) continue;
-    Slot.FileName = Path;
-    Slot.ShortName = std::filesystem::path(Path).filename().string();
-    std::string Error;
-    if (!LoadSlot(c, Error)) {
-      Slot = TSourceSlot{};
-      return -1;
-    }
-    Slot.bInUse = true;
-    return c;
+    if (Slots[c].bInUse && Slots[c].FileName == Path) return c;
   }
   return -1;
 }
 
+int TSourceSlots::FindSourceTabName(std::string_view ShortName) const {
+  for (int c = 0; c < MaxSources; ++c) {
+    if (Slots[c].bInUse && Slots[c].ShortName == ShortName) return c;
+  }
+  return -1;
+}
+
+int TSourceSlots::GetFreeSourceTab() const {
+  for (int c = 1; c < MaxSources; ++c) {
+    if (!Slots[c].bInUse) return c;
+  }
+  return -1;
+}
+
+int TSourceSlots::AddSource(const std::string& FileName, bool bReload) {
+  if (const int Open = FindSourceFN(FileName); Open >= 0) {
+    TSourceSlot& Slot = Slots[Open];
+    Slot.bReload = bReload;
+    if (!bReload) {
+      SourceLines(Open);  // a slot named but not yet read
+      return Open;
+    }
+    std::string Error;
+    if (!LoadSlot(Open, Error)) return -1;
+    if (Observer) Observer->SourceReloaded(Open);
+    return Open;
+  }
+  const int Free = GetFreeSourceTab();
+  if (Free < 0) return -1;
+  TSourceSlot& Slot = Slots[Free];
+  Slot.FileName = CheckFilePath(FileName).string();
+  Slot.ShortName = ShortNameOf(Slot.FileName);
+  std::string Error;
+  if (!LoadSlot(Free, Error)) {
+    Slot = TSourceSlot{};
+    return -1;
+  }
+  Slot.bInUse = true;
+  Slot.bReload = bReload;
+  if (Observer) Observer->SourceAdded(Free);
+  return Free;
+}
+
 std::string_view TSourceSlots::ShortName(int cSlot) const {
-  return (cSlot >= 0 && cSlot < MaxSources) ? std::string_view(Slots[cSlot].ShortName)
-                                            : std::string_view();
+  return ValidSlot(cSlot) ? std::string_view(Slots[cSlot].ShortName) : std::string_view();
 }
 
 }  // namespace quor

@@ -665,6 +665,7 @@ class TFakeSources final : public TSourceProvider {
   }
   std::string_view ShortName(int) const override { return "fake.asm"; }
   std::string_view MainFileName() const override { return {}; }
+  std::filesystem::path ResolvePath(std::string_view Name) const override { return Name; }
   int AddSource(const std::string&, bool) override { return -1; }
 
   std::map<int, TSourceLines> Open;
