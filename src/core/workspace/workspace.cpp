@@ -35,6 +35,11 @@ TAssemblyOutcome TWorkspace::AssembleProject() {
   return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;
 }
 
+void TWorkspace::UpdateUserFields(TUserColumn Column) {
+  RebuildBreakpointMarks();
+  LineFields.Rebuild(Memory, Column, Assembler.bComparisonOn ? &Assembler.ComparisonImage : nullptr);
+}
+
 std::string TWorkspace::SourcePlaceText(uint16_t Address) const {
   const int32_t cSource = Memory.SourceIndex[Address];
   if (cSource < 0 || cSource >= MaxSources || !Sources.Slot(cSource).bInUse) return {};

@@ -13,6 +13,7 @@
 #include "emulator/machine.h"
 #include "machine/memory_image.h"
 #include "workspace/line_breakpoints.h"
+#include "workspace/line_fields.h"
 #include "workspace/source_slots.h"
 
 namespace quor {
@@ -56,6 +57,11 @@ class TWorkspace {
   // rebuilt.
   void ApplyBreakpointDefinitions();
 
+  // The per-line fields of the editors, after a successful assembly, after every stop and
+  // while a run is followed in the sources: the breakpoint nibbles go into the cells' Marks
+  // and LineFields is rebuilt with the user column's texts.
+  void UpdateUserFields(TUserColumn Column);
+
   // The text that names the source line that planted Address: the source's short name in
   // double quotes and the line number ("\"main.asm\":   12 :"), or nothing when the byte
   // did not come from a source.
@@ -88,6 +94,7 @@ class TWorkspace {
   TDebugOutputFiles::TNames DebugOutputNames;
   TBreakpointTabs BreakpointTabs;
   TLineBreakpoints LineBreakpoints;
+  TSourceLineFields LineFields;
   TVelka Velka;  // the disassembler: its definition and output memos, run over Memory
 
  private:
