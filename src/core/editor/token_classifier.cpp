@@ -1,5 +1,7 @@
 #include "editor/token_classifier.h"
 
+#include "machine/keyword_texts.h"
+
 #include "common/text.h"
 
 namespace quor {
@@ -38,7 +40,7 @@ void TSourceTokenClassifier::LoadKeywords(const std::vector<std::string>& Lines,
     const size_t First = Line.find_first_not_of(" \t\r");
     if (First == std::string::npos) continue;
     const std::string_view Keyword = std::string_view(Line).substr(First, Line.find_last_not_of(" \t\r") + 1 - First);
-    if (Keyword == "[6309]") {
+    if (Keyword == KeywordList6309Marker) {
       bIn6309Section = true;
       continue;
     }

@@ -117,4 +117,12 @@ std::span<const TKeywordText> Keywords6309() {
   return Texts;
 }
 
+std::vector<std::string> KeywordColouringList() {
+  std::vector<std::string> Lines;
+  for (const TKeywordText& Keyword : CommonKeywords()) Lines.emplace_back(Keyword.Text);
+  Lines.emplace_back(KeywordList6309Marker);
+  for (const TKeywordText& Keyword : Keywords6309()) Lines.emplace_back(Keyword.Text);
+  return Lines;
+}
+
 }  // namespace quor

@@ -1,5 +1,6 @@
 #include "workspace/workspace.h"
 
+#include "machine/keyword_texts.h"
 #include "workspace/assembly_start.h"
 
 #include <cstdio>
@@ -12,6 +13,13 @@ TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
       BreakpointTabs(Processor.KeywordTable(), Assembler.Symbols, Machine, DebugOutput),
       Velka(Memory, Processor.SelectedCPU()) {
   Machine.BreakpointPrograms = &BreakpointTabs;
+  Colouring.LoadKeywords(KeywordColouringList(), false);
+}
+
+void TWorkspace::SetupIdentifiers(bool bInclude6309) {
+  if (bInclude6309 == bIdentsInclude6309) return;
+  bIdentsInclude6309 = bInclude6309;
+  Colouring.LoadKeywords(KeywordColouringList(), bInclude6309);
 }
 
 TAssemblyOutcome TWorkspace::AssembleProject() {
@@ -32,6 +40,7 @@ TAssemblyOutcome TWorkspace::AssembleProject() {
     ++Assembler.MultipassCnt;
   } while (bSucceeded && Assembler.MultipassCnt < Assembler.MultipassEnd);
   ApplyBreakpointDefinitions();
+  SetupIdentifiers(CPU() == ct6309);  // a source may have selected the processor
   return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;
 }
 

@@ -10,6 +10,7 @@
 #include "emulator/breakpoints/tabs.h"
 #include "machine/cpu_type.h"
 #include "emulator/debug_output_files.h"
+#include "editor/token_classifier.h"
 #include "emulator/machine.h"
 #include "machine/memory_image.h"
 #include "workspace/line_breakpoints.h"
@@ -78,8 +79,16 @@ class TWorkspace {
     Assembler.Seeds = AssemblySeeds.get();
   }
 
-  // The processor selection with its keyword set: SelectProcessor changes both.
-  void SelectProcessor(TCPU_Type Selected) { Processor.Select(Selected); }
+  // The processor selection with its keyword set: SelectProcessor changes both, and the
+  // editors' keyword colouring follows.
+  void SelectProcessor(TCPU_Type Selected) {
+    Processor.Select(Selected);
+    SetupIdentifiers(Selected == ct6309);
+  }
+  // The editors' keyword colouring: the assembler's keywords, the 6309's among them only
+  // when asked; rebuilt only when that changes.
+  void SetupIdentifiers(bool bInclude6309);
+  const TSourceTokenClassifier& KeywordColouring() const { return Colouring; }
   TCPU_Type CPU() const { return Processor.CPU(); }
   const TKeywordTable& Keywords() const { return Processor.KeywordTable(); }
 
@@ -98,6 +107,8 @@ class TWorkspace {
   TVelka Velka;  // the disassembler: its definition and output memos, run over Memory
 
  private:
+  TSourceTokenClassifier Colouring;
+  bool bIdentsInclude6309 = false;
   std::unique_ptr<TWallClock> AssemblyClock;
   std::unique_ptr<TSeedSource> AssemblySeeds;
 };

@@ -86,5 +86,25 @@ TEST(Workspace, FixedClockAndSeedMakeAnAssemblyReproducible) {
   EXPECT_EQ(First.second, "03:04 pm Sun 13/Dec/2026");
 }
 
+// The editors colour the assembler's keywords, the 6309's only while it is selected, by the
+// command, the selector or a source.
+TEST(Workspace, KeywordColouringFollowsTheProcessor) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  auto IsKeyword = [&](std::string_view Word) {
+    return Workspace.KeywordColouring().FindIdentifier(Word, 0, static_cast<int>(Word.size())).Length > 0;
+  };
+  for (const char* Word : {"LDA", "lda", "QUORCHAROUT", "fcb", "ENDM"}) EXPECT_TRUE(IsKeyword(Word)) << Word;
+  EXPECT_FALSE(IsKeyword("Lda"));
+  EXPECT_FALSE(IsKeyword("LDW"));
+  Workspace.SelectProcessor(ct6309);
+  EXPECT_TRUE(IsKeyword("ldw"));
+  Workspace.SelectProcessor(ct6809);
+  EXPECT_FALSE(IsKeyword("LDW"));
+  Workspace.Sources.SetMainText("a.asm", {" QUORSETCPU \"6309\""});
+  Workspace.AssembleProject();
+  EXPECT_TRUE(IsKeyword("TFM"));
+}
+
 }  // namespace
 }  // namespace quor
