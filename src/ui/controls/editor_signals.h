@@ -6,13 +6,21 @@
 
 #include "editor/editor_host.h"
 
+// The signals' own types, so that they can also cross queued connections and signal spies.
+Q_DECLARE_OPAQUE_POINTER(quor::TPNXEditor*)
+Q_DECLARE_METATYPE(quor::TPNXEditor*)
+Q_DECLARE_METATYPE(quor::TFindNextReason)
+
 namespace quor::ui {
 
 class TEditorSignals : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit TEditorSignals(QObject* Parent = nullptr) : QObject(Parent) {
+    qRegisterMetaType<quor::TPNXEditor*>();
+    qRegisterMetaType<quor::TFindNextReason>();
+  }
 
  signals:
   void Report(quor::TPNXEditor* Sender, const QString& Text);
