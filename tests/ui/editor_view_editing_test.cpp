@@ -28,6 +28,7 @@ class EditorViewEditingTest : public QObject {
   void TabStaysInTheEditor();
   void ZoomUsesTheHalfSizeFont();
   void BoundKeysAreNotTakenByShortcuts();
+  void KeysReachTheOwnerAsSignals();
 };
 
 void EditorViewEditingTest::TypingEditsTheLineAndRepaintsOnlyIt() {
@@ -224,6 +225,38 @@ void EditorViewEditingTest::BoundKeysAreNotTakenByShortcuts() {
   QCOMPARE(Triggered.count(), 0);
   QCOMPARE(F.Editor.Document.FnLines(), 1);
   QCOMPARE(F.Editor.Document.GetLineText(1), std::string("two"));
+}
+
+void EditorViewEditingTest::KeysReachTheOwnerAsSignals() {
+  TViewFixture F(NumberedLines(5));
+  QVERIFY(F.Show());
+  ui::TEditorSignals& Signals = F.View.Signals();
+  QSignalSpy Reports(&Signals, &ui::TEditorSignals::Report);
+  QSignalSpy Tools(&Signals, &ui::TEditorSignals::ToolEvent);
+  QSignalSpy Finds(&Signals, &ui::TEditorSignals::FindRequest);
+  QSignalSpy Activity(&Signals, &ui::TEditorSignals::Activity);
+  QSignalSpy KeyUps(&Signals, &ui::TEditorSignals::KeyUp);
+  // The modifier keys go through the key map too: Shift is key $10, Down $28.
+  QTest::keyClick(&F.View, Qt::Key_Down, Qt::ShiftModifier);
+  QCOMPARE(Reports.count(), 2);
+  QCOMPARE(Reports.at(0).at(1).toString(), QString("  10 1"));
+  QCOMPARE(Reports.at(1).at(1).toString(), QString("  28 1"));
+  QCOMPARE(Reports.at(1).at(0).value<TPNXEditor*>(), &F.Editor);
+  QTest::keyClick(&F.View, Qt::Key_Left, Qt::ControlModifier);  // ToolEvent48
+  QTest::keyClick(&F.View, Qt::Key_F5, Qt::AltModifier);         // ToolEvent5
+  QCOMPARE(Tools.count(), 2);
+  QCOMPARE(Tools.at(0).at(1).toInt(), 48);
+  QCOMPARE(Tools.at(1).at(1).toInt(), 5);
+  QTest::keyClick(&F.View, Qt::Key_F, Qt::ControlModifier);
+  QCOMPARE(Finds.count(), 1);
+  QTest::keyClick(&F.View, Qt::Key_Q);
+  QVERIFY(Activity.count() >= 1);
+  QVERIFY(KeyUps.count() >= 1);
+  // The owner's key handler may take a key before the key map sees it.
+  F.View.Host().OnKeyDown = [](TPNXEditor&, int32_t Key, TShiftState) { return Key == 40; };
+  const int32_t Line = F.Editor.CurrentLine();
+  QTest::keyClick(&F.View, Qt::Key_Down);
+  QCOMPARE(F.Editor.CurrentLine(), Line);
 }
 
 }  // namespace quor::test

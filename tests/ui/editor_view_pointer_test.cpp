@@ -1,6 +1,7 @@
 // The editor view under the mouse: presses by field, drag selection with auto-scroll,
 // double clicks, the wheel over the text and over the error field, the scroll bars and folds,
 // and the overlay box.
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -42,6 +43,7 @@ class EditorViewPointerTest : public QObject {
   void ScrollBarsFollowTheViewAndMoveIt();
   void CollapsingAFoldHidesLinesAndShortensTheScrollBar();
   void TheOverlayBoxIsPainted();
+  void TheOwnerPaintsTheUserFieldsAndGivesTheDebugText();
 };
 
 void EditorViewPointerTest::PressesActByTheFieldUnderThePointer() {
@@ -210,6 +212,29 @@ void EditorViewPointerTest::TheOverlayBoxIsPainted() {
                     ui::ToQColor(Look.OverlayBoxColor)));
   F.View.SetOverlayStr("");
   QCOMPARE(F.View.grab().toImage().pixelColor(Corner + QPoint(2, 2)).rgb(), QColor(Qt::white).rgb());
+}
+
+void EditorViewPointerTest::TheOwnerPaintsTheUserFieldsAndGivesTheDebugText() {
+  TViewFixture F(NumberedLines(10));
+  F.View.SetSettingsString("LEZ2");
+  QVERIFY(F.Show());
+  // Without the owner's debug text the debug field takes no room.
+  const int Without = F.View.MarginWidth();
+  F.View.SetDebugText([](int32_t L) { return "dbg" + std::to_string(L); });
+  QVERIFY(F.View.MarginWidth() > Without);
+  QVERIFY(F.FieldPoint(vfDebug, 2).x() >= 0);
+  // The owner draws the second user field of even lines; odd lines show their message.
+  F.View.SetUserFieldPainter(true, [](QPainter& Painter, const QRect& Field, int32_t L) {
+    if (L % 2 != 0) return false;
+    Painter.fillRect(Field, Qt::green);
+    return true;
+  });
+  const QImage Image = F.View.grab().toImage();
+  auto FieldRect = [&](int32_t L) {
+    return QRect(F.FieldPoint(vfUser2, L) - QPoint(3, F.View.LineHeight() / 4), QSize(3, F.View.LineHeight() / 2));
+  };
+  QVERIFY(HasColour(Image, FieldRect(2), Qt::green));
+  QVERIFY(!HasColour(Image, FieldRect(3), Qt::green));
 }
 
 }  // namespace quor::test

@@ -43,11 +43,7 @@ TEditorView::TEditorView(const TEditorViewServices& Services, QWidget* Parent)
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setCursor(Qt::IBeamCursor);
   setMouseTracking(false);
-  Look.MarginColor = FromPalette(QPalette::Button);
-  Look.CollapsedColor = FromPalette(QPalette::Dark);
-  Look.FTextFont.FSelColor = FromPalette(QPalette::HighlightedText);
-  Look.FTextFont.FSelBkGnd = FromPalette(QPalette::Highlight);
-  CopyTextAttributesToZoom(Look);
+  TakePlatformColours(Look);
   CreateScrollBars();
   UpdateMetrics();
 
@@ -66,7 +62,15 @@ TEditorView::TEditorView(const TEditorViewServices& Services, QWidget* Parent)
 
 TEditorView::~TEditorView() = default;
 
-uint32_t TEditorView::FromPalette(QPalette::ColorRole Role) const { return FromQColor(palette().color(Role)); }
+void TEditorView::TakePlatformColours(TEditorAppearance& Appearance) const {
+  const QPalette& Colours = palette();
+  Appearance.MarginColor = FromQColor(Colours.color(QPalette::Button));
+  Appearance.CollapsedColor = FromQColor(Colours.color(QPalette::Dark));
+  for (TFixedFont* Font : {&Appearance.FTextFont, &Appearance.FZoomFont}) {
+    Font->FSelColor = FromQColor(Colours.color(QPalette::HighlightedText));
+    Font->FSelBkGnd = FromQColor(Colours.color(QPalette::Highlight));
+  }
+}
 
 // --- Look
 
@@ -255,7 +259,6 @@ void TEditorView::Refresh() {
   bRefreshQueued = false;
   if (Core.Document.IsViewStale()) Core.UpdateView();
   EnsureMetrics();
-  if (ShownView.bZoomed != Core.Modes.bZoomed) UpdateMetrics();
   SyncScrollBars();
   if (ViewPrint() != ShownView) {
     RecordShown();

@@ -3,7 +3,6 @@
 // QPainter and feeds it the user's keys, characters, presses, drags and wheel turns. It holds
 // no editor logic of its own: the core decides what a key or a press does, the control draws
 // what the core holds and repaints the rows that changed.
-#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
@@ -59,6 +58,9 @@ class TEditorView : public QWidget {
   // --- Look (editor_view.cpp); each change repaints.
   const TEditorAppearance& Appearance() const { return Look; }
   void SetAppearance(const TEditorAppearance& Appearance);
+  // The platform's colours for what the look leaves to it: the margin (button face), the
+  // underline of folded lines (button shadow) and the selection (highlight).
+  void TakePlatformColours(TEditorAppearance& Appearance) const;
   void SetVisibleFields(TVisibleFields Fields);
   std::string GetSettingsString() const;
   void SetSettingsString(std::string_view Text);
@@ -125,7 +127,6 @@ class TEditorView : public QWidget {
   };
 
   // --- editor_view.cpp
-  uint32_t FromPalette(QPalette::ColorRole Role) const;
   const TEditorFonts& ActiveFonts() const { return Core.Modes.bZoomed ? *ZoomFonts : *TextFonts; }
   const TFixedFont& ActiveFont() const { return Core.Modes.bZoomed ? Look.FZoomFont : Look.FTextFont; }
   // Fonts, margin layout and the view's size in cells, after a change of look, zoom or size.

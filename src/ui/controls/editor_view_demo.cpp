@@ -1,6 +1,7 @@
 // Opens a source file in an editor view, coloured as the source editors colour it, so that the
-// control can be looked at: editor_view_demo FILE [--errors]. With --errors a few lines carry
-// assembler messages, one of them ignored, and markers, to show the margin fields at work.
+// control can be looked at: editor_view_demo FILE [--marks]. With --marks a few lines carry
+// assembler messages (one of them ignored), markers, the run and marked lines, a selection and
+// an overlay box, to show the marks at work.
 #include <QApplication>
 #include <iostream>
 
@@ -24,6 +25,10 @@ void MarkSomeLines(quor::TPNXEditor& Editor) {
   if (nLines >= 18) Document.Line(18)->Mark = quor::MarkGeneral;
   if (nLines >= 16) Editor.SetMarkedLine(16);
   if (nLines >= 20) Editor.SetRunLine(20);
+  if (nLines >= 24) {
+    Editor.View.SetCaret(24, 20);
+    Editor.Selection.SetSelect(13, 22, 24, 20);
+  }
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   const QStringList Arguments = App.arguments();
   if (Arguments.size() < 2) {
-    std::cerr << "usage: editor_view_demo FILE [--errors]\n";
+    std::cerr << "usage: editor_view_demo FILE [--marks]\n";
     return 2;
   }
   quor::ui::TQtClipboard Clipboard;
@@ -40,9 +45,7 @@ int main(int argc, char** argv) {
   quor::TSharedEditorModes Modes;
   quor::ui::TEditorView View({Clipboard, Clock, Modes});
   quor::TEditorAppearance Look = quor::SourceEditorAppearance();
-  Look.MarginColor = quor::ui::FromQColor(View.palette().color(QPalette::Button));
-  Look.FTextFont.FSelColor = Look.FZoomFont.FSelColor = View.Appearance().FTextFont.FSelColor;
-  Look.FTextFont.FSelBkGnd = Look.FZoomFont.FSelBkGnd = View.Appearance().FTextFont.FSelBkGnd;
+  View.TakePlatformColours(Look);
   Look.FVisibleFields.Include(quor::vfTime);
   View.SetAppearance(Look);
   quor::TSourceSyntax Syntax(View.Editor(), false, false);
@@ -53,7 +56,11 @@ int main(int argc, char** argv) {
     std::cerr << "editor_view_demo: " << FileName << ": " << Load.Error << '\n';
     return 2;
   }
-  if (Arguments.contains("--errors")) MarkSomeLines(View.Editor());
+  if (Arguments.contains("--marks")) {
+    MarkSomeLines(View.Editor());
+    View.SetOverlayBox(QPoint(420, 300));
+    View.SetOverlayStr("next_char = $00001012\rin print");
+  }
   View.setWindowTitle(Arguments[1]);
   View.resize(960, 640);
   View.show();
