@@ -51,6 +51,11 @@ void EditorViewEditingTest::TypingEditsTheLineAndRepaintsOnlyIt() {
   const QImage Image = F.View.grab().toImage();
   const QRect Dollar(F.View.CharToScreen(2, 13), QSize(3 * F.View.CellWidth(), F.View.LineHeight()));
   QVERIFY(HasColour(Image, Dollar, Qt::black));
+  // The caret stands after the typed text, inverting the current line's background.
+  const QRect Caret(F.View.CharToScreen(2, 16), QSize(1, F.View.LineHeight() / 2));
+  const QColor Inverted = ui::ToQColor(0xFFFFFF ^ EditLineColour(F.View.Appearance()));
+  QVERIFY(HasColour(Image, Caret, Inverted));
+  QVERIFY(!HasColour(Image, Caret.translated(0, F.View.LineHeight()), Inverted));
 }
 
 void EditorViewEditingTest::MovementKeysMoveTheCaret_data() {
