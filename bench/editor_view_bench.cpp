@@ -86,29 +86,22 @@ void BM_OpenAndFirstPaint(benchmark::State& State) {
   }
 }
 
-void BM_TypedKeyRepaint(benchmark::State& State) {
+// Presses two keys in turn, so that the document and the view keep coming back to where they
+// were; each iteration is one key and its repaint.
+void PressInTurn(benchmark::State& State, int FirstKey, const QString& FirstText, int SecondKey) {
   TShownView Shown;
   if (!Shown.Open()) return State.SkipWithError("the source did not load");
   Shown.Settle();
-  bool bType = true;
+  bool bFirst = true;
   for (auto _ : State) {
-    // Typing and rubbing out in turn keeps the line as it was.
-    if (bType) Shown.Key(Qt::Key_X, "x");
-    else Shown.Key(Qt::Key_Backspace);
-    bType = !bType;
+    if (bFirst) Shown.Key(FirstKey, FirstText);
+    else Shown.Key(SecondKey);
+    bFirst = !bFirst;
   }
 }
 
-void BM_PageScrollRepaint(benchmark::State& State) {
-  TShownView Shown;
-  if (!Shown.Open()) return State.SkipWithError("the source did not load");
-  Shown.Settle();
-  bool bDown = true;
-  for (auto _ : State) {
-    Shown.Key(bDown ? Qt::Key_PageDown : Qt::Key_PageUp);
-    bDown = !bDown;
-  }
-}
+void BM_TypedKeyRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_X, "x", Qt::Key_Backspace); }
+void BM_PageScrollRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_PageDown, {}, Qt::Key_PageUp); }
 
 BENCHMARK(BM_OpenAndFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypedKeyRepaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
