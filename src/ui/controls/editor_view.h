@@ -95,7 +95,7 @@ class TEditorView : public QWidget {
 
   // Repaints what changed since the last refresh: the rows whose line or marks changed, or
   // all of it when the view moved; and brings the scroll bars up to date. Input events do it
-  // at once; the core's repaint requests soon after.
+  // at once; the core's repaint requests soon after (editor_view_refresh.cpp).
   void Refresh();
 
  protected:
@@ -133,11 +133,6 @@ class TEditorView : public QWidget {
   void UpdateMetrics();
   void EnsureMetrics();
   void LookChanged();
-  void QueueRefresh();
-  // Remembers what is shown now without repainting (after a paint of everything).
-  void RecordShown();
-  TViewPrint ViewPrint() const;
-  uint64_t RowPrint(int32_t L) const;
   int RowCount() const;  // rows that fit, the last one perhaps in part
   // The line shown in a row, 0 below the last (the visible lines must be up to date).
   int32_t RowLine(int Row) const;
@@ -145,6 +140,13 @@ class TEditorView : public QWidget {
   QRect CaretRect() const;
   void RestartBlink();
   void FirstPaint();
+
+  // --- editor_view_refresh.cpp
+  void QueueRefresh();
+  // Remembers what is shown now without repainting (after a paint of everything).
+  void RecordShown();
+  TViewPrint ViewPrint() const;
+  uint64_t RowPrint(int32_t L) const;
 
   // --- editor_view_paint.cpp
   void PaintRow(QPainter& Painter, int Row, int32_t L);
