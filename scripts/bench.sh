@@ -24,3 +24,7 @@ build/release/bench/velka_bench --benchmark_repetitions=5 --benchmark_report_agg
 echo "Editor (the 100,000-line source: loading plain and formatted, target under 0.3 s each;"
 echo "colouring every line, target under 0.2 s):"
 build/release/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "Editor view (the 100,000-line source, offscreen: opening with the first paint, target under"
+echo "0.3 s; a typed key and a page scroll with their repaints, targets under 16 ms):"
+QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true

@@ -1,0 +1,27 @@
+#pragma once
+// Qt's key events in the key map's terms: the platform's virtual key codes and the Shift, Alt
+// and Ctrl bits. This is the one place where Qt keys become key-map keys.
+#include <QKeyEvent>
+#include <cstdint>
+#include <string>
+
+#include "editor/key_codes.h"
+
+namespace quor::ui {
+
+struct TTranslatedKey {
+  int32_t Key = 0;  // 0: no key of the key map
+  TShiftState Shift = 0;
+};
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers);
+
+// The virtual key code of a key event. Symbols typed with Shift count as the key that carries
+// them on a US keyboard (Shift+1 is the key "1", Shift+= is PLUS), as the key map expects.
+TTranslatedKey TranslateKey(const QKeyEvent& Event);
+
+// The characters a key event types, in Latin-1, for the editor's character handling: none
+// while Ctrl or Alt alone is held (those keys are commands), and none outside Latin-1.
+std::string TypedCharacters(const QKeyEvent& Event);
+
+}  // namespace quor::ui
