@@ -71,7 +71,8 @@ struct TShownView {
   TSystemClock Clock;
   TSharedEditorModes Modes;
   ui::TEditorView View{{Clipboard, Clock, Modes}};
-  TSourceSyntax Syntax{View.Editor(), false, false};
+  const TSourceTokenClassifier Keywords = SourceKeywordColouring(false);
+  TSourceSyntax Syntax{View.Editor(), Keywords, false};
 };
 
 void BM_OpenAndFirstPaint(benchmark::State& State) {

@@ -57,7 +57,8 @@ class TViewFixture {
   TSharedEditorModes Modes;
   ui::TEditorView View{{Clipboard, Clock, Modes}};
   TPNXEditor& Editor = View.Editor();
-  TSourceSyntax Syntax{Editor, false, false};
+  TSourceTokenClassifier Keywords = SourceKeywordColouring(false);
+  TSourceSyntax Syntax{Editor, Keywords, false};
 };
 
 // Lines "line 1" .. "line N".

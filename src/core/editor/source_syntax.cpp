@@ -5,12 +5,10 @@
 
 namespace quor {
 
-std::vector<std::string> BuiltInKeywordLines() {
-  std::vector<std::string> Lines;
-  for (const TKeywordText& Keyword : CommonKeywords()) Lines.emplace_back(Keyword.Text);
-  Lines.emplace_back("[6309]");
-  for (const TKeywordText& Keyword : Keywords6309()) Lines.emplace_back(Keyword.Text);
-  return Lines;
+TSourceTokenClassifier SourceKeywordColouring(bool bInclude6309) {
+  TSourceTokenClassifier Classifier;
+  Classifier.LoadKeywords(KeywordColouringList(), bInclude6309);
+  return Classifier;
 }
 
 void SetSourceCharClasses(TEditorCharClasses& Classes, bool bStringEscapes) {
@@ -24,9 +22,8 @@ void SetSourceCharClasses(TEditorCharClasses& Classes, bool bStringEscapes) {
   Classes.FbFormattedStrings = bStringEscapes;
 }
 
-TSourceSyntax::TSourceSyntax(TPNXEditor& Editor, bool bInclude6309, bool bStringEscapes)
-    : Scanner(Editor.CharClasses, Classifier) {
-  Classifier.LoadKeywords(BuiltInKeywordLines(), bInclude6309);
+TSourceSyntax::TSourceSyntax(TPNXEditor& Editor, const TTokenClassifier& Keywords, bool bStringEscapes)
+    : Scanner(Editor.CharClasses, Keywords) {
   SetSourceCharClasses(Editor.CharClasses, bStringEscapes);
   Editor.Document.SetScanner(Scanner);
 }

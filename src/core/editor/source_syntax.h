@@ -14,20 +14,21 @@ namespace quor {
 
 class TPNXEditor;
 
-// The keyword list, one keyword a line: the common set, then the line "[6309]" and the
-// keywords only the 6309 has.
-std::vector<std::string> BuiltInKeywordLines();
+// The source editors' keyword colouring: the assembler's keywords, the 6309's only when
+// asked (the window keeps one, shared by every editor, and rebuilds it when the processor
+// changes).
+TSourceTokenClassifier SourceKeywordColouring(bool bInclude6309);
 
 void SetSourceCharClasses(TEditorCharClasses& Classes, bool bStringEscapes);
 
-// The classifier and scanner of one source editor; it must outlive the editor's use of them.
+// The scanner of one source editor over a shared keyword colouring; both must outlive the
+// editor's use of them.
 class TSourceSyntax {
  public:
-  TSourceSyntax(TPNXEditor& Editor, bool bInclude6309, bool bStringEscapes);
+  TSourceSyntax(TPNXEditor& Editor, const TTokenClassifier& Keywords, bool bStringEscapes);
   TSourceSyntax(const TSourceSyntax&) = delete;
   TSourceSyntax& operator=(const TSourceSyntax&) = delete;
 
-  TSourceTokenClassifier Classifier;
   TSyntaxLineScanner Scanner;
 };
 

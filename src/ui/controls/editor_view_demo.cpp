@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   View.TakePlatformColours(Look);
   Look.FVisibleFields.Include(quor::vfTime);
   View.SetAppearance(Look);
-  quor::TSourceSyntax Syntax(View.Editor(), false, false);
+  const quor::TSourceTokenClassifier Keywords = quor::SourceKeywordColouring(false);
+  quor::TSourceSyntax Syntax(View.Editor(), Keywords, false);
 
   const std::string FileName = quor::ui::ToLatin1(Arguments[1]);
   const quor::TFileLoad Load = View.Editor().LoadDocument(FileName);
