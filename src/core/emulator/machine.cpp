@@ -13,8 +13,12 @@ TMachine::TMachine(TMemoryImage& Memory, const TCPU_Type& CPU, TEmulatorHost& Ho
 
 TRunEnd TMachine::EmuExecute(int32_t Budget, int32_t PassCount) {
   DataAccess.bIs16Bit = false;
-  return CPU == ct6309 ? TEngine<ct6309>::Execute(*this, Budget, PassCount)
-                       : TEngine<ct6809>::Execute(*this, Budget, PassCount);
+  bInsideRun = true;
+  const TRunEnd End = CPU == ct6309 ? TEngine<ct6309>::Execute(*this, Budget, PassCount)
+                                    : TEngine<ct6809>::Execute(*this, Budget, PassCount);
+  bInsideRun = false;
+  if (!Notices.Empty()) Notices.Deliver(Host);
+  return End;
 }
 
 void TMachine::ResetRegisters(TCPU_Type Engine, bool bClearMode) {
@@ -33,7 +37,7 @@ void TMachine::EmuResetCPU() {
 
 void TMachine::EmuHalt() {
   bRunning = false;
-  Host.Halted();
+  Notify([&] { Notices.Halted(); });
 }
 
 void TMachine::EmuResetCounters() {
@@ -53,18 +57,18 @@ uint16_t TMachine::PeekWord(uint16_t Address) {
 
 void TMachine::StopNotExecutable(uint16_t Address) {
   EmuHalt();
-  Host.EmulationMsg("Byte not executable at " + HexText(Address, 4));
+  Message("Byte not executable at " + HexText(Address, 4));
 }
 
 void TMachine::StopUnknownOpcode(uint16_t Address, int Prefix, uint8_t Opcode) {
   EmuHalt();
   const std::string Prefixed = Prefix ? "$" + HexText(static_cast<unsigned>(Prefix), 2) : std::string();
-  Host.EmulationMsg("Unknown instruction " + Prefixed + HexText(Opcode, 2) + " at " + HexText(Address, 4));
+  Message("Unknown instruction " + Prefixed + HexText(Opcode, 2) + " at " + HexText(Address, 4));
 }
 
 void TMachine::ReportBreakpoint() {
   EmuHalt();
-  Host.EmulationMsg(Host.SourcePlaceText(Registers.PC) + " breakpoint!");
+  Notify([&] { Notices.BreakpointMessage(Registers.PC); });
 }
 
 bool TMachine::BreakpointWanted(uint8_t Marks) {

@@ -1,7 +1,8 @@
 #pragma once
 // The emulated machine: the register file, the counters, the period timers and the console
 // input queues, on the shared memory image. EmuExecute runs the engine of the selected
-// processor; every stop goes through EmuHalt and reaches the user through the host.
+// processor; every stop goes through EmuHalt and reaches the user through the host, as does
+// everything else the machine says, after the engine has returned.
 #include <array>
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "machine/cpu_type.h"
 #include "emulator/emulator_host.h"
 #include "emulator/input_queue.h"
+#include "emulator/machine_notices.h"
 #include "machine/memory_image.h"
 #include "emulator/period_timer.h"
 #include "emulator/registers.h"
@@ -43,7 +45,9 @@ class TMachine {
   TMachine(TMemoryImage& Memory, const TCPU_Type& CPU, TEmulatorHost& Host);
 
   // Runs instructions until Budget cycles are used up or a stop; PassCount breakpoint hits
-  // are passed over first. With the running flag clear exactly one instruction runs.
+  // are passed over first. With the running flag clear exactly one instruction runs. What
+  // the run said (console output, the stop, messages) reaches the host before it returns,
+  // after the engine has finished.
   TRunEnd EmuExecute(int32_t Budget, int32_t PassCount);
   // The reset sequence of the selected processor.
   void EmuResetCPU();
@@ -55,9 +59,15 @@ class TMachine {
   TInputQueue& Queue(TCPU_Type Engine) { return Queues[Engine]; }
   bool Running() const { return bRunning; }
 
-  // Reads that set the read flag only (no cycle, no stamp).
+  // Reads that set the read flag only (no cycle, no stamp): the reset vector. Views read
+  // through TMemoryImage::ViewByte, which changes nothing.
   uint8_t PeekByte(uint16_t Address);
   uint16_t PeekWord(uint16_t Address);
+
+  // What the engine and breakpoint programs tell the user: held while the engine runs.
+  void ConsoleOut(uint8_t Ch) { Notify([&] { Notices.ConsoleOut(Ch); }); }
+  void Message(std::string Text) { Notify([&] { Notices.Message(std::move(Text)); }); }
+  void CodePanelAddress(int Panel, uint16_t Address) { Notify([&] { Notices.CodePanelAddress(Panel, Address); }); }
 
   TMemoryImage& Memory;
   const TCPU_Type& CPU;
@@ -81,7 +91,16 @@ class TMachine {
   void ResetRegisters(TCPU_Type Engine, bool bClearMode);
 
  private:
+  // Posts a notice and, outside a run, hands it over at once.
+  template <typename TPost>
+  void Notify(TPost Post) {
+    Post();
+    if (!bInsideRun) Notices.Deliver(Host);
+  }
+
   bool bRunning = false;
+  bool bInsideRun = false;
+  TMachineNotices Notices;
   std::array<TInputQueue, 2> Queues;  // one per engine
 };
 

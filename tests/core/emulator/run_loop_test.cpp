@@ -2,6 +2,10 @@
 // hits passed over, breakpoint programs, timer marks, profiling and the counters.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/text.h"
 #include "machine_fixture.h"
 
 namespace quor::test {
@@ -333,6 +337,26 @@ TEST_F(RunLoop, ResetCountersClearsTheCycleAndProfileTotalsOnly) {
   EXPECT_EQ(Machine.ProfileTotal, 0);
   EXPECT_EQ(Machine.TStates, 4u);
   EXPECT_EQ(Memory.ProfileCycles[Origin], 2u);
+}
+
+// The host hears of console output, stops and messages only after the engine has returned:
+// what it reads of the machine then is the machine's state at the end of the run.
+TEST_F(RunLoop, TheHostHearsOfTheRunAfterTheEngineHasReturned) {
+  ASSERT_TRUE(Assemble(" ORG $1000\n LDA #'A'\n QUORCHAROUT\n NOP\nstop NOP\n"));
+  Workspace->LineBreakpoints.SetNibble(0, 5, PlainBreakpoint);
+  Workspace->RebuildBreakpointMarks();
+  R.PC = Origin;
+  std::vector<std::string> Heard;
+  auto Record = [&](const std::string& What) {
+    Heard.push_back(What + " PC=" + HexText(R.PC, 4) + (Machine.Running() ? " running" : " idle"));
+  };
+  Host.OnConsole = [&](uint8_t Ch) { Record(std::string("console ") + static_cast<char>(Ch)); };
+  Host.OnMessage = [&](const std::string& Text) { Record("message " + Text); };
+  Host.PlaceText = [&](uint16_t Address) { return Workspace->SourcePlaceText(Address); };
+  EXPECT_EQ(Tick(1000), TRunEnd::reBreakpoint);
+  EXPECT_EQ(Heard, (std::vector<std::string>{"console A PC=1004 idle",
+                                             "message \"main.asm\":    5 : breakpoint! PC=1004 idle"}));
+  EXPECT_EQ(Host.Halts, 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool TBreakpointRun::Run() {
 
 // The print line becomes a message; the output line goes to its file.
 void TBreakpointRun::Deliver() {
-  if (bPrintPending) Machine.Host.EmulationMsg(PrintLine);
+  if (bPrintPending) Machine.Message(PrintLine);
   if (bOutputPending) DebugOutput.WriteLine(OutputFile, OutputLine);
 }
 

@@ -61,7 +61,7 @@ bool TBreakpointRun::DisplayAddress(int32_t nArguments) {
   const int32_t Panel = n >= 1 ? Stack.Below(n - 1) : 0;
   const int32_t Address = n >= 2 ? Stack.Below(n - 2) : 0;
   if (Stack.Below(n) != 0 && (Panel == 0 || Panel == 1)) {
-    Machine.Host.SetCodePanelAddress(Panel, static_cast<uint16_t>(Address));
+    Machine.CodePanelAddress(Panel, static_cast<uint16_t>(Address));
   }
   return DiscardCall(n);
 }

@@ -161,8 +161,8 @@ QUOR_INLINE void TEngine<Cpu>::ConsoleIn() {
 
 template <TCPU_Type Cpu>
 QUOR_INLINE void TEngine<Cpu>::ConsoleOut() {
-  Machine.Host.ConsoleOut(R.A);
-  if (R.A == 13) Machine.Host.ConsoleOut(10);
+  Machine.ConsoleOut(R.A);
+  if (R.A == 13) Machine.ConsoleOut(10);
 }
 
 // The reset opcode: the reset sequence, except that the mode register keeps its value.
