@@ -10,7 +10,6 @@
 #include "emulator/breakpoints/tabs.h"
 #include "workspace/profile_report.h"
 #include "stdin_pump.h"
-#include "workspace/assembly_start.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
 
@@ -162,13 +161,6 @@ std::string TraceLine(const TWorkspace& Workspace) {
   return Text + FormatRegisters(R, Workspace.CPU());
 }
 
-bool AnyProfiled(const TMemoryImage& Memory) {
-  for (uint32_t Address = 0; Address < 0x10000; ++Address) {
-    if (Memory.Flags[Address] & mfProfile) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void AddRunCommand(CLI::App& Program, TRunCommand& Command) {
@@ -211,9 +203,12 @@ int RunRunCommand(const TRunCommand& Command) {
     Problem("--pc " + Command.StartAddress, "the address must be hexadecimal, $0000-$FFFF");
     return esUsage;
   }
-  std::vector<std::pair<uint16_t, uint8_t>> Breakpoints(Command.Breakpoints.size());
-  for (size_t i = 0; i < Breakpoints.size(); ++i) {
-    if (!ParseBreakpoint(Command.Breakpoints[i], Breakpoints[i].first, Breakpoints[i].second)) return esUsage;
+  TRunSetup Setup;
+  Setup.Breakpoints.resize(Command.Breakpoints.size());
+  for (size_t i = 0; i < Setup.Breakpoints.size(); ++i) {
+    if (!ParseBreakpoint(Command.Breakpoints[i], Setup.Breakpoints[i].Address, Setup.Breakpoints[i].Kind)) {
+      return esUsage;
+    }
   }
   std::vector<TNumberedText> Programs(Command.BreakpointPrograms.size());
   for (size_t i = 0; i < Programs.size(); ++i) {
@@ -262,17 +257,15 @@ int RunRunCommand(const TRunCommand& Command) {
     for (size_t i = 0; i < Load.Bytes.size(); ++i) Memory.Value[Load.Address + i] = static_cast<uint8_t>(Load.Bytes[i]);
     bVectorLoaded |= Load.Address <= 0xFFFE && Load.Address + Load.Bytes.size() >= 0x10000;
   }
-  Machine.EmuResetCPU();
-  if (!Command.Source.empty()) ApplyAssemblyStart(Workspace->Assembler, Machine.Registers);
-  else if (!bVectorLoaded) Machine.Registers.PC = static_cast<uint16_t>(Loads.front().Address);
-  if (!Command.StartAddress.empty()) Machine.Registers.PC = static_cast<uint16_t>(StartAddress);
-  for (const auto& [Address, Kind] : Breakpoints) {
-    Memory.Marks[Address] = static_cast<uint8_t>((Memory.Marks[Address] & 0xF0) | Kind);
+  Setup.bAssemblyStart = !Command.Source.empty();
+  if (!Command.StartAddress.empty()) {
+    Setup.StartAddress = static_cast<uint16_t>(StartAddress);
+  } else if (Command.Source.empty() && !bVectorLoaded) {
+    Setup.StartAddress = static_cast<uint16_t>(Loads.front().Address);
   }
-  if (!Command.ProfileFile.empty() && !AnyProfiled(Memory)) {
-    for (uint32_t Address = 0; Address < 0x10000; ++Address) Memory.Flags[Address] |= mfProfile;
-  }
-  Machine.Settings.bTrapOnError = Command.bTrap;
+  Setup.bProfileAllWhenNoneMarked = !Command.ProfileFile.empty();
+  Setup.bTrapOnError = Command.bTrap;
+  Workspace->PrepareRun(Setup);
   // Programs given here replace what the source's QUORDATABREAKPOINT statements set.
   for (const TNumberedText& Named : Outputs) Workspace->DebugOutputNames[Named.Number - 1] = Named.Value;
   for (const TNumberedText& Program : Programs) Workspace->BreakpointTabs.SetText(Program.Number, Program.Value);

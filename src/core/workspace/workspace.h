@@ -15,6 +15,7 @@
 #include "machine/memory_image.h"
 #include "workspace/line_breakpoints.h"
 #include "workspace/line_fields.h"
+#include "workspace/run_setup.h"
 #include "workspace/source_slots.h"
 
 namespace quor {
@@ -57,6 +58,10 @@ class TWorkspace {
   // the addresses (only after an output pass), then all tabs are compiled and the marks
   // rebuilt.
   void ApplyBreakpointDefinitions();
+
+  // Readies the machine for a run as Setup says (run_setup.cpp). The breakpoints of the
+  // source lines are in the cells already; these add to them.
+  void PrepareRun(const TRunSetup& Setup);
 
   // The per-line fields of the editors, after a successful assembly, after every stop and
   // while a run is followed in the sources: the breakpoint nibbles go into the cells' Marks
