@@ -7,7 +7,8 @@
 namespace quor {
 
 TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
-    : Assembler(Keywords, Memory, Sources, CPU, Hosts),
+    : LinkEnvironment(Hosts.Environment, Link),
+      Assembler(Keywords, Memory, Sources, CPU, LinkEnvironment.Around(Hosts)),
       Machine(Memory, CPU, EmulatorHost),
       BreakpointTabs(Keywords, Assembler.Symbols, Machine, DebugOutput),
       Velka(Memory, CPU) {

@@ -1,6 +1,6 @@
 #pragma once
 // The workspace owns one of everything: the keyword table, the memory image, the project's
-// source slots, the assembler, the machine and the disassembler (later also the link).
+// source slots, the assembler, the machine, the disassembler and the target link.
 // The desktop program owns one; the command line builds its own; every test a fresh one.
 #include "assembler/assembler.h"
 #include "assembler/keyword_table.h"
@@ -10,7 +10,9 @@
 #include "emulator/debug_output_files.h"
 #include "emulator/machine.h"
 #include "machine/memory_image.h"
+#include "link/tandor_link.h"
 #include "workspace/line_breakpoints.h"
+#include "workspace/link_environment.h"
 #include "workspace/source_slots.h"
 
 namespace quor {
@@ -63,6 +65,8 @@ class TWorkspace {
   TMemoryImage Memory;
   TSourceSlots Sources;
   TCPU_Type CPU = ct6809;  // the processor selection (choosing it does not change the keywords)
+  // The assembler's environment host: passes OUTPUT_TANDOR blocks to Link on the way.
+  TLinkEnvironment LinkEnvironment;
   TAssembler Assembler;
   TMachine Machine;
   TDebugOutputFiles DebugOutput;  // written by breakpoint programs
@@ -72,6 +76,8 @@ class TWorkspace {
   TBreakpointTabs BreakpointTabs;
   TLineBreakpoints LineBreakpoints;
   TVelka Velka;  // the disassembler: its definition and output memos, run over Memory
+  TMachineLinkTarget LinkMachine{Machine};
+  TTandorLink Link{Memory, LinkMachine};  // the Tandor link; its hosts are connected by the owner
 };
 
 }  // namespace quor
