@@ -131,14 +131,13 @@ int64_t TIntEval::Primary() {
     return Value;
   }
   if (FItem == eiIdent) {
-    for (size_t k = 0; k < FSymbolNames.size(); ++k) {
-      if (CompareNoCaseAscii(FSymbolNames[k], FITxt) == 0) {
-        GetItem();
-        return FSymbolValues[k];
-      }
+    const auto Found = FSymbols.find(UpperCaseAscii(FITxt));
+    if (Found == FSymbols.end()) {
+      Fail(eeSyntax);
+      return 0;
     }
-    Fail(eeSyntax);
-    return 0;
+    GetItem();
+    return Found->second;
   }
   if (IsChar("(")) {
     if (++nNesting > MaxNesting) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace quor {
 
@@ -101,8 +101,7 @@ class TIntEval {
   int32_t FDefRadix = 10;
   bool FReportSpacesF = false;
   int32_t FError = eeNone;
-  std::vector<std::string> FSymbolNames;
-  std::vector<int64_t> FSymbolValues;
+  std::unordered_map<std::string, int64_t> FSymbols;  // by upper-case name
   int64_t FResult = 0;
   int32_t nNesting = 0;  // open parentheses and signs of the expression being read
 };

@@ -206,20 +206,11 @@ void TIntEval::SkipPunctuation(std::string_view Text, bool bRequired) {
 }
 
 void TIntEval::AddSymbol(std::string_view Name, int64_t Value) {
-  for (size_t k = 0; k < FSymbolNames.size(); ++k) {
-    if (CompareNoCaseAscii(FSymbolNames[k], Name) == 0) {
-      FSymbolValues[k] = Value;
-      return;
-    }
-  }
-  if (FSymbolNames.size() >= static_cast<size_t>(MaxSymbols)) return;
-  FSymbolNames.emplace_back(Name);
-  FSymbolValues.push_back(Value);
+  std::string Key = UpperCaseAscii(Name);
+  if (const auto Found = FSymbols.find(Key); Found != FSymbols.end()) Found->second = Value;
+  else if (FSymbols.size() < static_cast<size_t>(MaxSymbols)) FSymbols.emplace(std::move(Key), Value);
 }
 
-void TIntEval::ClearSymbols() {
-  FSymbolNames.clear();
-  FSymbolValues.clear();
-}
+void TIntEval::ClearSymbols() { FSymbols.clear(); }
 
 }  // namespace quor
