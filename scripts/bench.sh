@@ -24,3 +24,6 @@ build/release/bench/velka_bench --benchmark_repetitions=5 --benchmark_report_agg
 echo "Editor (the 100,000-line source: loading plain and formatted, target under 0.3 s each;"
 echo "colouring every line, target under 0.2 s):"
 build/release/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "Target link (a 32 KB program: the emulated target, and a pseudo-terminal to the test target;"
+echo "the line carries 50,000 bytes per second, target at least 90% of it):"
+build/release/bench/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -108,7 +108,8 @@ TEST(QuorLink, UsageProblemsAndFailures) {
 }
 
 TEST(QuorLinkOverAPseudoTerminal, IdentifySendAndReadBack) {
-  TTestTargetProcess Target;
+  const TTestTargetProcess Target(QUOR_TEST_TARGET);
+  ASSERT_FALSE(Target.Device.empty());
   TScratchFolder Folder;
   const TRun Identify = RunQuor("link --port " + Target.Device + " -c ?");
   EXPECT_EQ(Identify.Status, 0) << Identify.Err;
@@ -139,7 +140,8 @@ TEST(QuorLinkOverAPseudoTerminal, IdentifySendAndReadBack) {
 }
 
 TEST(QuorLinkOverAPseudoTerminal, ASpoiledReplyIsRecoveredByResending) {
-  TTestTargetProcess Target({"--corrupt", "2"});
+  const TTestTargetProcess Target(QUOR_TEST_TARGET, {"--corrupt", "2"});
+  ASSERT_FALSE(Target.Device.empty());
   TScratchFolder Folder;
   const std::string Table = Folder.Path("table.bin").string();
   const TRun Send = RunQuor("link --port " + Target.Device + " --source " + Data + "link_program.asm --send -c 'r 2100 12C " +
@@ -151,7 +153,8 @@ TEST(QuorLinkOverAPseudoTerminal, ASpoiledReplyIsRecoveredByResending) {
 }
 
 TEST(QuorLinkOverAPseudoTerminal, AnUnansweredRequestFailsTheRun) {
-  TTestTargetProcess Target({"--drop", "1"});
+  const TTestTargetProcess Target(QUOR_TEST_TARGET, {"--drop", "1"});
+  ASSERT_FALSE(Target.Device.empty());
   const TRun Run = RunQuor("link --port " + Target.Device + " -c 't 0' -c 'm 0'");
   EXPECT_EQ(Run.Status, 1);
   // The display's row stays empty; leaving the paging mode moves on from it.

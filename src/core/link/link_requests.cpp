@@ -57,15 +57,16 @@ void TTandorLink::SendText(std::string_view Text, TLinkAction Reply, TLinkAction
 }
 
 void TTandorLink::CopyUp(uint32_t Src, uint32_t Dst, uint32_t Count, TLinkAction Reply, TLinkAction Timeout) {
-  TPayload Payload(rcCopyUp);
-  Payload.Add32(Src);
-  Payload.Add32(Dst);
-  Payload.Add32(Count);
-  Request(Payload, Reply, Timeout);
+  CopyRequest(rcCopyUp, Src, Dst, Count, Reply, Timeout);
 }
 
 void TTandorLink::CopyDown(uint32_t Src, uint32_t Dst, uint32_t Count, TLinkAction Reply, TLinkAction Timeout) {
-  TPayload Payload(rcCopyDown);
+  CopyRequest(rcCopyDown, Src, Dst, Count, Reply, Timeout);
+}
+
+void TTandorLink::CopyRequest(TRequestCode Code, uint32_t Src, uint32_t Dst, uint32_t Count, TLinkAction Reply,
+                              TLinkAction Timeout) {
+  TPayload Payload(Code);
   Payload.Add32(Src);
   Payload.Add32(Dst);
   Payload.Add32(Count);

@@ -159,6 +159,8 @@ class TTandorLink {
   void ReplyArrived();
   void WriteTerminal(std::string_view Text);
   // link_requests.cpp
+  void CopyRequest(TRequestCode Code, uint32_t Src, uint32_t Dst, uint32_t Count, TLinkAction Reply,
+                   TLinkAction Timeout);
   void ServeEmulated(std::span<const uint8_t> Payload);
   // link_transfers.cpp
   void RunAction(TLinkAction Action);

@@ -1,7 +1,7 @@
 #pragma once
-// The test target program running beside a test: started with its options, it reports the
-// pseudo-terminal it serves, and it is stopped when the object goes.
-#include <gtest/gtest.h>
+// The test target program running beside a test or benchmark: started with its options, it
+// reports the pseudo-terminal it serves (Device stays empty when it could not start), and it
+// is stopped when the object goes.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +14,10 @@ namespace quor::test {
 
 class TTestTargetProcess {
  public:
-  explicit TTestTargetProcess(std::vector<std::string> Options = {}) {
+  explicit TTestTargetProcess(const std::string& Program, std::vector<std::string> Options = {}) {
+    std::vector<char*> Arguments{const_cast<char*>(Program.c_str())};
+    for (std::string& Option : Options) Arguments.push_back(Option.data());
+    Arguments.push_back(nullptr);
     int Pipe[2];
     if (pipe(Pipe) != 0) return;
     Child = fork();
@@ -22,10 +25,7 @@ class TTestTargetProcess {
       dup2(Pipe[1], STDOUT_FILENO);
       close(Pipe[0]);
       close(Pipe[1]);
-      std::vector<char*> Arguments{const_cast<char*>(QUOR_TEST_TARGET)};
-      for (std::string& Option : Options) Arguments.push_back(Option.data());
-      Arguments.push_back(nullptr);
-      execv(QUOR_TEST_TARGET, Arguments.data());
+      execv(Program.c_str(), Arguments.data());
       _exit(127);
     }
     close(Pipe[1]);
@@ -37,7 +37,6 @@ class TTestTargetProcess {
     } else {
       close(Pipe[0]);
     }
-    EXPECT_FALSE(Device.empty()) << "the test target did not start";
   }
   ~TTestTargetProcess() {
     if (Child <= 0) return;
