@@ -28,24 +28,30 @@ bool TIntEval::Evaluate() {
 
 // = <> > < >= <=: -1 for true, 0 for false.
 int64_t TIntEval::Comparison() {
+  enum TComparison : uint8_t { cNone, cEqual, cUnequal, cGreater, cLess, cGreaterEqual, cLessEqual };
   int64_t Left = Sum();
   for (;;) {
     LookItem();
-    if (FItem != eiChar) return Left;
-    const std::string Operator = FITxt;
-    if (Operator != "=" && Operator != "<>" && Operator != ">" && Operator != "<" && Operator != ">=" &&
-        Operator != "<=") {
-      return Left;
-    }
+    TComparison Operator = cNone;
+    if (IsChar("=")) Operator = cEqual;
+    else if (IsChar("<>")) Operator = cUnequal;
+    else if (IsChar(">")) Operator = cGreater;
+    else if (IsChar("<")) Operator = cLess;
+    else if (IsChar(">=")) Operator = cGreaterEqual;
+    else if (IsChar("<=")) Operator = cLessEqual;
+    if (Operator == cNone) return Left;
     GetItem();
     const int64_t Right = Sum();
     bool bTrue = false;
-    if (Operator == "=") bTrue = Left == Right;
-    else if (Operator == "<>") bTrue = Left != Right;
-    else if (Operator == ">") bTrue = Left > Right;
-    else if (Operator == "<") bTrue = Left < Right;
-    else if (Operator == ">=") bTrue = Left >= Right;
-    else bTrue = Left <= Right;
+    switch (Operator) {
+      case cEqual: bTrue = Left == Right; break;
+      case cUnequal: bTrue = Left != Right; break;
+      case cGreater: bTrue = Left > Right; break;
+      case cLess: bTrue = Left < Right; break;
+      case cGreaterEqual: bTrue = Left >= Right; break;
+      case cLessEqual: bTrue = Left <= Right; break;
+      case cNone: break;
+    }
     Left = bTrue ? -1 : 0;
   }
 }

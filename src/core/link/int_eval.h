@@ -29,6 +29,8 @@ class TIntEval {
   // Moves to a 1-based position (to read part of the line again) and looks at the item there.
   void SetIndex(int32_t Value);
   int32_t Index() const { return FIndex; }
+  // The position where the current item begins.
+  int32_t ItemIndex() const { return FPreviousIndex; }
 
   // Makes sure the current item has been read; GetItem consumes it; NextItem reads the next.
   void LookItem();

@@ -77,9 +77,11 @@ void TTandorLink::ContinueModify() {
       Eval.GetItem();
       continue;
     }
-    std::string Description;
-    Eval.ShowItem(Description);
+    const int32_t Start = Eval.ItemIndex();
     if (!Eval.Evaluate()) {
+      Eval.SetIndex(Start);
+      std::string Description;
+      Eval.ShowItem(Description);
       ModifyError("wanted data and had unexpected " + Description);
       return;
     }
