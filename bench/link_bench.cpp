@@ -6,6 +6,7 @@
 // each 240-byte chunk waits for its reply (request and reply bytes both cross the line).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,10 +100,12 @@ void BM_SendOverAPseudoTerminal(benchmark::State& State) {
     return;
   }
   Link.AddBlock(ProgramStart, ProgramLength);
+  const auto Started = std::chrono::steady_clock::now();
   for (auto _ : State) {
     Link.SendBlocks();
     cli::RunLinkUntilIdle(Link, Port, Timer);
   }
+  const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Started;
   // What the target holds must be the program.
   const auto Copy = std::filesystem::temp_directory_path() / "quor_link_bench_copy.bin";
   Link.ReadToFile(ProgramStart, ProgramLength, Copy.string());
@@ -117,8 +120,8 @@ void BM_SendOverAPseudoTerminal(benchmark::State& State) {
   const double LineLimited = ProgramLength * LineBytesPerSecond / static_cast<double>(WireBytes(*Memory));
   State.counters["line_limited_Bps"] = LineLimited;
   State.counters["line_limited_pct"] = 100 * LineLimited / LineBytesPerSecond;
-  State.counters["pty_vs_line_pct"] = benchmark::Counter(100.0 * ProgramLength / LineBytesPerSecond,
-                                                          benchmark::Counter::kIsIterationInvariantRate);
+  const double PtyRate = static_cast<double>(State.iterations()) * ProgramLength / Elapsed.count();
+  State.counters["pty_vs_line_pct"] = 100 * PtyRate / LineBytesPerSecond;
 }
 BENCHMARK(BM_SendOverAPseudoTerminal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
