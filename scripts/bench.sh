@@ -28,3 +28,6 @@ echo "Editor view (the 100,000-line source, offscreen: opening with the first pa
 echo "0.3 s; a typed key and a page scroll with their repaints, targets under 16 ms):"
 QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true
+echo "Target link (a 32 KB program: the emulated target, and a pseudo-terminal to the test target;"
+echo "the line carries 50,000 bytes per second, target at least 90% of it):"
+build/release/bench/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iostream>
+
+#include "common/file_io.h"
 
 namespace quor::cli {
 
@@ -62,6 +65,27 @@ bool ParseHexNumber(std::string_view Text, uint32_t Limit, uint32_t& Value) {
   const auto [End, Problem] = std::from_chars(Text.data(), Text.data() + Text.size(), Parsed, 16);
   if (Problem != std::errc() || End != Text.data() + Text.size() || Parsed > Limit) return false;
   Value = Parsed;
+  return true;
+}
+
+bool Problem(std::string_view Subject, std::string_view What) {
+  std::cerr << "quor: " << Subject << ": " << What << '\n';
+  return false;
+}
+
+bool ParseLoad(const std::string& Text, TLoad& Load) {
+  const size_t At = Text.rfind('@');
+  if (At == std::string::npos || At == 0) return Problem("--load " + Text, "expected FILE@ADDR");
+  Load.File = Text.substr(0, At);
+  if (!ParseHexNumber(std::string_view(Text).substr(At + 1), 0xFFFF, Load.Address)) {
+    return Problem("--load " + Text, "the address must be hexadecimal, $0000-$FFFF");
+  }
+  std::string Error;
+  if (!ReadWholeFile(Load.File, Load.Bytes, Error)) return Problem(Load.File, Error);
+  if (Load.Address + Load.Bytes.size() > 0x10000) {
+    return Problem(Load.File, std::to_string(Load.Bytes.size()) + " bytes do not fit at $" +
+                                  std::string(std::string_view(Text).substr(At + 1)));
+  }
   return true;
 }
 

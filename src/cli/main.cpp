@@ -7,6 +7,7 @@
 #include "convert_command.h"
 #include "cputest_command.h"
 #include "dis_command.h"
+#include "link_command.h"
 #include "run_command.h"
 #include "tidy_command.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   AddTidyCommand(Program, Tidy);
   TConvertCommand Convert;
   AddConvertCommand(Program, Convert);
+  TLinkCommand Link;
+  AddLinkCommand(Program, Link);
   // Without a command there is nothing to do: show what there is (a usage error all the same).
   if (argc <= 1) {
     std::cerr << Program.help();
@@ -47,5 +50,6 @@ int main(int argc, char** argv) {
   if (Program.got_subcommand("dis")) return RunDisCommand(Dis);
   if (Program.got_subcommand("tidy")) return RunTidyCommand(Tidy);
   if (Program.got_subcommand("convert")) return RunConvertCommand(Convert);
+  if (Program.got_subcommand("link")) return RunLinkCommand(Link);
   return esUsage;
 }

@@ -50,34 +50,6 @@ class TConsoleOutput {
   bool bAtLineStart = true;
 };
 
-struct TLoad {
-  std::string File;
-  uint32_t Address = 0;
-  std::string Bytes;
-};
-
-bool Problem(std::string_view Subject, std::string_view What) {
-  std::cerr << "quor: " << Subject << ": " << What << '\n';
-  return false;
-}
-
-// FILE@ADDR: the file is read now; its bytes must fit below $10000.
-bool ParseLoad(const std::string& Text, TLoad& Load) {
-  const size_t At = Text.rfind('@');
-  if (At == std::string::npos || At == 0) return Problem("--load " + Text, "expected FILE@ADDR");
-  Load.File = Text.substr(0, At);
-  if (!ParseHexNumber(std::string_view(Text).substr(At + 1), 0xFFFF, Load.Address)) {
-    return Problem("--load " + Text, "the address must be hexadecimal, $0000-$FFFF");
-  }
-  std::string Error;
-  if (!ReadWholeFile(Load.File, Load.Bytes, Error)) return Problem(Load.File, Error);
-  if (Load.Address + Load.Bytes.size() > 0x10000) {
-    return Problem(Load.File, std::to_string(Load.Bytes.size()) + " bytes do not fit at $" +
-                                  std::string(std::string_view(Text).substr(At + 1)));
-  }
-  return true;
-}
-
 // ADDR[:TAB]: a plain breakpoint, or one that runs breakpoint program TAB (1-9).
 bool ParseBreakpoint(const std::string& Text, uint16_t& Address, uint8_t& Kind) {
   const size_t Colon = Text.find(':');

@@ -8,7 +8,8 @@
 namespace quor {
 
 TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
-    : Assembler(Processor, Memory, Sources, Hosts),
+    : LinkEnvironment(Hosts.Environment, Link),
+      Assembler(Processor, Memory, Sources, LinkEnvironment.Around(Hosts)),
       Machine(Memory, Processor.SelectedCPU(), EmulatorHost),
       BreakpointTabs(Processor.KeywordTable(), Assembler.Symbols, Machine, DebugOutput),
       Velka(Memory, Processor.SelectedCPU()) {

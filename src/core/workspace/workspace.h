@@ -1,6 +1,6 @@
 #pragma once
 // The workspace owns one of everything: the keyword table, the memory image, the project's
-// source slots, the assembler, the machine and the disassembler (later also the link).
+// source slots, the assembler, the machine, the disassembler and the target link.
 // The desktop program owns one; the command line builds its own; every test a fresh one.
 #include <memory>
 
@@ -13,9 +13,11 @@
 #include "editor/token_classifier.h"
 #include "emulator/machine.h"
 #include "machine/memory_image.h"
+#include "link/tandor_link.h"
 #include "workspace/line_breakpoints.h"
 #include "workspace/line_fields.h"
 #include "workspace/run_setup.h"
+#include "workspace/link_environment.h"
 #include "workspace/source_slots.h"
 
 namespace quor {
@@ -100,6 +102,8 @@ class TWorkspace {
   TProcessorSelection Processor;
   TMemoryImage Memory;
   TSourceSlots Sources;
+  // The assembler's environment host: passes OUTPUT_TANDOR blocks to Link on the way.
+  TLinkEnvironment LinkEnvironment;
   TAssembler Assembler;
   TMachine Machine;
   TDebugOutputFiles DebugOutput;  // written by breakpoint programs
@@ -110,6 +114,8 @@ class TWorkspace {
   TLineBreakpoints LineBreakpoints;
   TSourceLineFields LineFields;
   TVelka Velka;  // the disassembler: its definition and output memos, run over Memory
+  TMachineLinkTarget LinkMachine{Machine};
+  TTandorLink Link{Memory, LinkMachine};  // the Tandor link; its hosts are connected by the owner
 
  private:
   TSourceTokenClassifier Colouring;
