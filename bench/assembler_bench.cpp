@@ -2,6 +2,8 @@
 // allocations of keyword and symbol look-ups (which must be none).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <chrono>
 #include <memory>
 
@@ -54,7 +56,7 @@ void BM_AssembleSyntheticSource(benchmark::State& State) {
     State.counters["pass" + std::to_string(i + 1) + "_lines_per_s"] = SourceLines / BestPassSeconds[i];
   }
 }
-BENCHMARK(BM_AssembleSyntheticSource)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AssembleSyntheticSource)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 
 void BM_KeywordLookup(benchmark::State& State) {
   TKeywordTable Keywords;
@@ -69,7 +71,7 @@ void BM_KeywordLookup(benchmark::State& State) {
   State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_KeywordLookup);
+BENCHMARK(BM_KeywordLookup)->Apply(Timing<0>);
 
 void BM_SymbolLookup(benchmark::State& State) {
   TSymbolTable Symbols;
@@ -90,9 +92,9 @@ void BM_SymbolLookup(benchmark::State& State) {
   State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SymbolLookup);
+BENCHMARK(BM_SymbolLookup)->Apply(Timing<0>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

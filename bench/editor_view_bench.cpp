@@ -3,6 +3,8 @@
 // page scroll and its repaint (targets under 16 ms each).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
@@ -104,18 +106,14 @@ void PressInTurn(benchmark::State& State, int FirstKey, const QString& FirstText
 void BM_TypedKeyRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_X, "x", Qt::Key_Backspace); }
 void BM_PageScrollRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_PageDown, {}, Qt::Key_PageUp); }
 
-BENCHMARK(BM_OpenAndFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TypedKeyRepaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PageScrollRepaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OpenAndFirstPaint)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
+BENCHMARK(BM_TypedKeyRepaint)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_PageScrollRepaint)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
 
 }  // namespace
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::RunBenchmarks(argc, argv);
 }
