@@ -14,10 +14,9 @@ namespace {
 
 constexpr int32_t MaxPasses = 200;
 constexpr int32_t MaxStablePasses = 20;
-// The interface processes its events every this many statements.
-constexpr int32_t MessagePumpInterval = 100000;
 // Size-table stamps number the statements in runs of this length (a source may rely on how
-// its sizes settle, so the length stays what it has always been, whatever the interval above).
+// its sizes settle, so the length stays what it has always been, however often the interface
+// processes its events).
 constexpr int32_t StampRunLength = 100000;
 
 }  // namespace
@@ -176,7 +175,7 @@ void TAssembler::RunStatements() {
     while (Lexer.Lex.Item != I_Null && !bEndPass && !bAbort) {
       ++StatementCount;
       if (++StatementStamp >= StampRunLength) StatementStamp = 0;
-      if (++MessagePumpCount >= MessagePumpInterval) {
+      if (++MessagePumpCount >= Settings.StatementsPerEventCheck) {
         MessagePumpCount = 0;
         if (Hosts.Activity.ProcessEvents()) bAbort = true;
       }
