@@ -1,5 +1,7 @@
 #include "bench_run.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -12,6 +14,8 @@ namespace {
 // The console report, counting the runs that ended in an error.
 class TCheckingReporter final : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that logs stay plain text.
+  TCheckingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& Report : Runs) {
       if (Report.error_occurred) ++nErrors;

@@ -9,7 +9,7 @@ failed=0
 for program in "$build"/bench/*_bench; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"
-  if ! "$program"; then
+  if ! "$program" --benchmark_color=false; then
     echo "$(basename "$program") failed"
     failed=1
   fi
