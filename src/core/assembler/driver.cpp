@@ -1,7 +1,7 @@
 // The assembly driver: passes until every label has settled, then the output pass; within a
 // pass, the statement loop and the dispatch of each statement to its handler.
 #include <filesystem>
-#include <random>
+#include <algorithm>
 
 #include "assembler/assembler.h"
 #include "assembler/assembly_time.h"
@@ -38,8 +38,12 @@ bool TAssembler::Assemble() {
   bForeignDialect = false;
   bAbort = false;
   SegCount = 0;
-  SizeTable.assign(65537, TSizeEntry{});
-  ComparisonImage.assign(TMemoryImage::CellCount, 0);
+  // Both tables start empty; only what the last assembly wrote needs clearing.
+  if (SizeTable.size() != SizeTableEntries) SizeTable.assign(SizeTableEntries, TSizeEntry{});
+  else std::fill_n(SizeTable.begin(), std::min(SizeEntriesUsed + 1, SizeTableEntries), TSizeEntry{});
+  SizeEntriesUsed = 0;
+  if (ComparisonImage.size() != TMemoryImage::CellCount) ComparisonImage.assign(TMemoryImage::CellCount, 0);
+  else if (bComparisonOn) std::fill(ComparisonImage.begin(), ComparisonImage.end(), uint8_t{0});
   bComparisonOn = false;
 
   nPass = 1;
