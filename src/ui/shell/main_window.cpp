@@ -144,7 +144,6 @@ void TMainWindow::BuildPages() {
   Pages->addTab(CodePage, QStringLiteral("Code"));
   connect(Pages, &QTabWidget::currentChanged, this, [this, CodePage](int) {
     if (Pages->currentWidget() == CodePage) RefreshCodePage();
-    if (Pages->currentWidget() == AssemblerPage) bShowEmulationInSource = true;
   });
 
   OptionsPageWidget->setObjectName(QStringLiteral("tsOptions"));
@@ -201,14 +200,13 @@ void TMainWindow::ConnectHosts() {
 
 void TMainWindow::ShowAssemblerPage() {
   Pages->setCurrentWidget(AssemblerPage);
-  bShowEmulationInSource = true;
 }
 
 void TMainWindow::Idle() {
   if (Pages->currentWidget() == AssemblerPage) {
     const TPNXEditor& Editor = ActiveSource().Editor();
     PositionLabel->setText(QStringLiteral("%1:%2").arg(Editor.CurrentLine()).arg(Editor.CaretColumn()));
-    if (bShowEmulationInSource && !bAssembling) UpdateOverlay();
+    if (!bAssembling) UpdateOverlay();
   } else if (auto* Memo = qobject_cast<QPlainTextEdit*>(Pages->currentWidget())) {
     const QTextCursor Cursor = Memo->textCursor();
     PositionLabel->setText(QStringLiteral("%1:%2").arg(Cursor.blockNumber() + 1).arg(Cursor.positionInBlock() + 1));

@@ -205,7 +205,6 @@ class TMainWindow : public QMainWindow {
   QTimer IdleTimer;
   bool bAssembling = false;
   bool bCloseAfterAssembly = false;
-  bool bShowEmulationInSource = false;
   bool bAssembledOK = false;
   int32_t cOverlaySrcID = -1;
   int32_t cOverlaySrcLine = 0;

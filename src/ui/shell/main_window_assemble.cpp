@@ -39,7 +39,6 @@ void TMainWindow::Assemble(bool bThenEmulate) {
 void TMainWindow::RunAssembly() {
   ApplyAssemblerSettings();
   bAssembling = true;
-  bShowEmulationInSource = false;
   SetCommandsEnabled(false);
   Activity.ClearAbort();
   AssembleBtn->setText(QStringLiteral("ABORT!"));
