@@ -22,6 +22,7 @@ class MainWindowAssembleTest : public QObject {
   void OptionControlsFeedTheNextAssembly();
   void IncludedSourcesGetTabsOfTheirOwn();
   void AssembleThenEmulateRunsTheMachine();
+  void EnvironmentDirectivesReachTheWindow();
 };
 
 void MainWindowAssembleTest::AnErrorIsFoundFollowedAndFixed() {
@@ -158,6 +159,23 @@ void MainWindowAssembleTest::AssembleThenEmulateRunsTheMachine() {
   QTRY_VERIFY_WITH_TIMEOUT(F.ReportRow("Unknown instruction") >= 0, 5000);
   QCOMPARE(Window.Workspace().Machine.Registers.A, uint8_t(0x41));
   QVERIFY(Window.StatusText().text().startsWith(QStringLiteral("Unknown instruction")));
+}
+
+void MainWindowAssembleTest::EnvironmentDirectivesReachTheWindow() {
+  TShellFixture F;
+  ui::TMainWindow& Window =
+      F.Open(F.Write("env.asm", {" QUORSETCPU \"6309\"", " QUORSYNTAXHIGHLIGHT 2, 0, 128, 0", " MULTIPASS 3",
+                                 " ORG $10", " DB MULTIPASS"}));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  QCOMPARE(Window.Workspace().Assembler.MultipassCnt, 3);
+  QCOMPARE(Window.Workspace().Memory.ViewByte(0x10), uint8_t(2));  // the last run's number
+  QCOMPARE(Window.Workspace().CPU(), ct6309);
+  QCOMPARE(Window.Settings().combCPUType, int64_t(1));
+  const TColorOverride& Comment = Window.Sources().Look().FTextFont.Overrides[OvComment];
+  QCOMPARE(Comment.OColor, uint32_t(0x008000));
+  QVERIFY(!Comment.OBold);
+  QCOMPARE(F.View(0).Appearance().FTextFont.Overrides[OvComment].OColor, uint32_t(0x008000));
 }
 
 }  // namespace quor::test

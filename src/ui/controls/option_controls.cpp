@@ -12,27 +12,13 @@
 
 namespace quor::ui {
 
-namespace {
-
-// A control and its caption side by side, the caption on the right as the source lays it out.
-QHBoxLayout* CaptionedRow(QWidget& Owner, QWidget* Control, const std::string& Caption) {
-  auto* Row = new QHBoxLayout(&Owner);
-  Row->setContentsMargins(0, 0, 0, 0);
-  Row->addWidget(Control);
-  if (!Caption.empty()) Row->addWidget(new QLabel(ToQString(Caption), &Owner));
-  Row->addStretch(1);
-  return Row;
-}
-
-}  // namespace
-
 std::unique_ptr<TOptionControl> TOptionControl::Create(const TOptionControlRequest& Request, const QFont& Font) {
-  std::unique_ptr<TOptionControl> Control;
+  std::unique_ptr<TOptionControl> Control(new TOptionControl(Request));
   switch (Request.Kind) {
-    case TOptionKind::okBool: Control = std::make_unique<TOptionCheckBox>(Request); break;
+    case TOptionKind::okBool: Control->BuildCheckBox(Request); break;
     case TOptionKind::okInt:
-    case TOptionKind::okFloat: Control = std::make_unique<TOptionNumberBox>(Request); break;
-    case TOptionKind::okList: Control = std::make_unique<TOptionListBox>(Request); break;
+    case TOptionKind::okFloat: Control->BuildNumberBox(Request); break;
+    case TOptionKind::okList: Control->BuildListBox(Request); break;
   }
   Control->setFont(Font);
   return Control;
@@ -41,22 +27,27 @@ std::unique_ptr<TOptionControl> TOptionControl::Create(const TOptionControlReque
 TOptionControl::TOptionControl(const TOptionControlRequest& Request)
     : IdentityKey(Request.Key), ControlKind(Request.Kind), PlacedLeft(Request.Left), PlacedTop(Request.Top) {
   setObjectName(ToQString(Request.Key));
+  // A control and its caption side by side, the caption on the right as the source lays it out.
+  auto* Row = new QHBoxLayout(this);
+  Row->setContentsMargins(0, 0, 0, 0);
+  if (Request.Kind != TOptionKind::okBool && !Request.Caption.empty()) {
+    Row->addWidget(new QLabel(ToQString(Request.Caption), this));
+  }
+  Row->addStretch(1);
 }
 
-TOptionCheckBox::TOptionCheckBox(const TOptionControlRequest& Request)
-    : TOptionControl(Request), Box(new QCheckBox(ToQString(Request.Caption), this)) {
-  CaptionedRow(*this, Box, {});
+void TOptionControl::BuildCheckBox(const TOptionControlRequest& Request) {
+  auto* Box = new QCheckBox(ToQString(Request.Caption), this);
+  static_cast<QHBoxLayout*>(layout())->insertWidget(0, Box);
   Box->setChecked(Request.Default != 0);
+  Getter = [Box] { return Box->isChecked() ? 1.0L : 0.0L; };
+  Setter = [Box](long double Value) { Box->setChecked(Value != 0); };
   connect(Box, &QCheckBox::toggled, this, &TOptionControl::Changed);
 }
 
-long double TOptionCheckBox::Value() const { return Box->isChecked() ? 1 : 0; }
-
-void TOptionCheckBox::SetValue(long double Value) { Box->setChecked(Value != 0); }
-
-TOptionNumberBox::TOptionNumberBox(const TOptionControlRequest& Request)
-    : TOptionControl(Request), Box(new QDoubleSpinBox(this)) {
-  CaptionedRow(*this, Box, Request.Caption);
+void TOptionControl::BuildNumberBox(const TOptionControlRequest& Request) {
+  auto* Box = new QDoubleSpinBox(this);
+  static_cast<QHBoxLayout*>(layout())->insertWidget(0, Box);
   const bool bFloat = Request.Kind == TOptionKind::okFloat;
   Box->setDecimals(bFloat ? 10 : 0);
   // Wide enough for any value a source means; the box sizes itself by its range's text.
@@ -65,23 +56,19 @@ TOptionNumberBox::TOptionNumberBox(const TOptionControlRequest& Request)
   Box->setGroupSeparatorShown(true);  // the ",0" display format
   Box->setMinimumWidth(100);
   Box->setValue(static_cast<double>(Request.Default));
+  Getter = [Box] { return static_cast<long double>(Box->value()); };
+  Setter = [Box](long double Value) { Box->setValue(static_cast<double>(Value)); };
   connect(Box, &QDoubleSpinBox::valueChanged, this, &TOptionControl::Changed);
 }
 
-long double TOptionNumberBox::Value() const { return Box->value(); }
-
-void TOptionNumberBox::SetValue(long double Value) { Box->setValue(static_cast<double>(Value)); }
-
-TOptionListBox::TOptionListBox(const TOptionControlRequest& Request)
-    : TOptionControl(Request), Box(new QComboBox(this)) {
-  CaptionedRow(*this, Box, Request.Caption);
+void TOptionControl::BuildListBox(const TOptionControlRequest& Request) {
+  auto* Box = new QComboBox(this);
+  static_cast<QHBoxLayout*>(layout())->insertWidget(0, Box);
   for (const std::string& Item : Request.Items) Box->addItem(ToQString(Item));
   Box->setCurrentIndex(Box->count() > 0 ? 0 : -1);
+  Getter = [Box] { return static_cast<long double>(std::max(Box->currentIndex(), 0)); };
+  Setter = [Box](long double Value) { Box->setCurrentIndex(static_cast<int>(std::lround(Value))); };
   connect(Box, &QComboBox::currentIndexChanged, this, &TOptionControl::Changed);
 }
-
-long double TOptionListBox::Value() const { return std::max(Box->currentIndex(), 0); }
-
-void TOptionListBox::SetValue(long double Value) { Box->setCurrentIndex(static_cast<int>(std::lround(Value))); }
 
 }  // namespace quor::ui

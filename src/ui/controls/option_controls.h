@@ -3,14 +3,11 @@
 // a check box, a number box with its caption, or a drop-down list with its caption. Each
 // remembers the identity key the assembler finds it by and gives its current value.
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "assembler/assembly_host.h"
-
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
 
 namespace quor::ui {
 
@@ -27,59 +24,27 @@ class TOptionControl : public QWidget {
   int32_t Left() const { return PlacedLeft; }
   int32_t Top() const { return PlacedTop; }
   // Check box 0 or 1, the number box's value, or the list's selected index.
-  virtual long double Value() const = 0;
+  long double Value() const { return Getter(); }
   // What a user does between assemblies.
-  virtual void SetValue(long double Value) = 0;
+  void SetValue(long double Value) { Setter(Value); }
 
   bool bReferenced = true;
 
  signals:
   void Changed();
 
- protected:
-  explicit TOptionControl(const TOptionControlRequest& Request);
-
  private:
+  explicit TOptionControl(const TOptionControlRequest& Request);
+  void BuildCheckBox(const TOptionControlRequest& Request);
+  void BuildNumberBox(const TOptionControlRequest& Request);
+  void BuildListBox(const TOptionControlRequest& Request);
+
   std::string IdentityKey;
   TOptionKind ControlKind;
   int32_t PlacedLeft;
   int32_t PlacedTop;
-};
-
-class TOptionCheckBox final : public TOptionControl {
-  Q_OBJECT
-
- public:
-  explicit TOptionCheckBox(const TOptionControlRequest& Request);
-  long double Value() const override;
-  void SetValue(long double Value) override;
-
- private:
-  QCheckBox* Box;
-};
-
-class TOptionNumberBox final : public TOptionControl {
-  Q_OBJECT
-
- public:
-  explicit TOptionNumberBox(const TOptionControlRequest& Request);
-  long double Value() const override;
-  void SetValue(long double Value) override;
-
- private:
-  QDoubleSpinBox* Box;
-};
-
-class TOptionListBox final : public TOptionControl {
-  Q_OBJECT
-
- public:
-  explicit TOptionListBox(const TOptionControlRequest& Request);
-  long double Value() const override;
-  void SetValue(long double Value) override;
-
- private:
-  QComboBox* Box;
+  std::function<long double()> Getter;
+  std::function<void(long double)> Setter;
 };
 
 }  // namespace quor::ui
