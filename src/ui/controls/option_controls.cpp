@@ -12,6 +12,26 @@
 
 namespace quor::ui {
 
+namespace {
+
+// A number box that shows a float with the decimals it needs only (the ",0.##########" form).
+class TFloatBox final : public QDoubleSpinBox {
+ public:
+  using QDoubleSpinBox::QDoubleSpinBox;
+
+ protected:
+  QString textFromValue(double Value) const override {
+    QString Text = locale().toString(Value, 'f', decimals());
+    if (Text.contains(locale().decimalPoint())) {
+      while (Text.endsWith(QLatin1Char('0'))) Text.chop(1);
+      if (Text.endsWith(locale().decimalPoint())) Text.chop(1);
+    }
+    return Text;
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<TOptionControl> TOptionControl::Create(const TOptionControlRequest& Request, const QFont& Font) {
   std::unique_ptr<TOptionControl> Control(new TOptionControl(Request));
   switch (Request.Kind) {
@@ -46,9 +66,9 @@ void TOptionControl::BuildCheckBox(const TOptionControlRequest& Request) {
 }
 
 void TOptionControl::BuildNumberBox(const TOptionControlRequest& Request) {
-  auto* Box = new QDoubleSpinBox(this);
-  static_cast<QHBoxLayout*>(layout())->insertWidget(0, Box);
   const bool bFloat = Request.Kind == TOptionKind::okFloat;
+  auto* Box = bFloat ? new TFloatBox(this) : new QDoubleSpinBox(this);
+  static_cast<QHBoxLayout*>(layout())->insertWidget(0, Box);
   Box->setDecimals(bFloat ? 10 : 0);
   // Wide enough for any value a source means; the box sizes itself by its range's text.
   const double Limit = bFloat ? 1e15 : 2147483647.0;

@@ -65,7 +65,10 @@ TConfigPage::TConfigPage(TAppSettings& Settings, QWidget* Parent) : QWidget(Pare
     this->Settings.combCPUType = Index;
     emit ProcessorChanged(Index);
   });
-  Form->addRow(QStringLiteral("Processor"), Processor);
+  auto* ProcessorRow = new QHBoxLayout;
+  ProcessorRow->addWidget(Processor);
+  ProcessorRow->addStretch(1);
+  Form->addRow(QStringLiteral("Processor"), ProcessorRow);
   auto* FontButton = new QPushButton(QStringLiteral("Set Editor Font"));
   connect(FontButton, &QPushButton::clicked, this, &TConfigPage::SetFontRequested);
   auto* DeleteButton = new QPushButton(QStringLiteral("Delete EditorDef Files"));

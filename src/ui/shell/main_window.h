@@ -118,6 +118,7 @@ class TMainWindow : public QMainWindow {
   // --- main_window_files.cpp
   void OpenRecent(const QString& FileName);
   void StartNewMain();
+  void ForgetAssembly();
   bool SaveSlot(int cSlot, bool bSilent);
   void SaveBackups();
   void CleanBackups();

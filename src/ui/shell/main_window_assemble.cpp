@@ -27,6 +27,7 @@ void TMainWindow::Assemble(bool bThenEmulate) {
     AssembleBtn->setText(QStringLiteral("Assemble"));
     return;
   }
+  RunView.ForgetRun();
   RunControl->AssembleRequested(bThenEmulate);
   if (AppSettings.AutoSave) SaveAll();
   SourceTabs->ClearErrorMarks();

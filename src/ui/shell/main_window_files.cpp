@@ -1,6 +1,7 @@
 // The main window's sources: New, New Generic, Open, the recent files, Save, Save As, Save All,
 // the save questions and the backups.
 #include <QFileInfo>
+#include <QLabel>
 #include <algorithm>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -30,7 +31,18 @@ void TMainWindow::SetMainCaption() {
                  QLatin1Char(']'));
 }
 
+void TMainWindow::ForgetAssembly() {
+  // The report, the counts and the run line spoke of the sources that are gone.
+  ReportMemo->clear();
+  StatusLabel->clear();
+  for (QLabel* Count : CountLabels) Count->setText(QStringLiteral("0"));
+  SourceTabs->SetRunLine(-1, 0);
+  RunView.ForgetRun();
+  bAssembledOK = false;
+}
+
 void TMainWindow::StartNewMain() {
+  ForgetAssembly();
   SourceTabs->CloseIncluded();
   Work->Sources.OpenMain({}, {});
   TPNXEditor& Main = SourceTabs->Page(0)->Editor();
@@ -77,6 +89,7 @@ bool TMainWindow::LoadMainSource(const std::string& FileName, bool bWarn) {
     RefillRecentMenu();
     return false;
   }
+  ForgetAssembly();
   SourceTabs->CloseIncluded();
   TSourcePage& Main = *SourceTabs->Page(0);
   Main.Editor().ClearChanges();

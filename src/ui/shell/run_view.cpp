@@ -15,6 +15,7 @@ TQtRunControlView::TQtRunControlView() {
 }
 
 void TQtRunControlView::SetRunTimer(bool bOn) {
+  bHasRun = bHasRun || bOn;
   if (bOn) RunTimer.start();
   else RunTimer.stop();
 }
@@ -24,7 +25,7 @@ void TQtRunControlView::SetRunCaption(std::string_view Caption) {
 }
 
 void TQtRunControlView::ShowRegisters(bool bMarkRunLine) {
-  if (bMarkRunLine && OnShowRunLine) OnShowRunLine();
+  if (bMarkRunLine && bHasRun && OnShowRunLine) OnShowRunLine();
 }
 
 void TQtRunControlView::RebuildLineFields() {

@@ -19,6 +19,8 @@ class TQtRunControlView final : public QObject, public TRunControlView {
   // The run control the timers drive (made after this view).
   void Attach(TRunControl& Control) { Run = &Control; }
   bool RunTimerActive() const { return RunTimer.isActive(); }
+  // A new assembly: until the machine runs, a stop has no run line to show.
+  void ForgetRun() { bHasRun = false; }
 
   void SetRunTimer(bool bOn) override;
   void SetRunCaption(std::string_view Caption) override;
@@ -45,6 +47,7 @@ class TQtRunControlView final : public QObject, public TRunControlView {
   TRunControl* Run = nullptr;
   QTimer RunTimer;
   QTimer StartTimer;
+  bool bHasRun = false;
 };
 
 }  // namespace quor::ui

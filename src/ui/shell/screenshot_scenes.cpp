@@ -48,8 +48,11 @@ std::string WriteSource(const QTemporaryDir& Folder, const char* Name, std::init
 void ClickFirstPlace(quor::ui::TReportMemo& Report) {
   for (QTextBlock Block = Report.document()->begin(); Block.isValid(); Block = Block.next()) {
     if (!Block.text().startsWith(QLatin1Char('"'))) continue;
+    const QString Text = Block.text();
+    qsizetype Number = Text.indexOf(QLatin1Char(':'));
+    while (Number < Text.size() && !Text[Number].isDigit()) ++Number;
     QTextCursor Cursor(Block);
-    Cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, static_cast<int>(Block.text().indexOf(':')) + 4);
+    Cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, static_cast<int>(Number));
     QTest::mouseClick(Report.viewport(), Qt::LeftButton, {}, Report.cursorRect(Cursor).center());
     return;
   }
@@ -63,8 +66,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: screenshot_scenes OUTPUT_FOLDER EXAMPLES_FOLDER\n";
     return 2;
   }
-  const QString Output = QString::fromLocal8Bit(argv[1]);
-  const QString Examples = QString::fromLocal8Bit(argv[2]);
+  const QString Output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  // Opening a source makes its folder the current one: the examples are named absolutely.
+  const QString Examples = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   QDir().mkpath(Output);
   QTemporaryDir Scratch;
   quor::TMemorySettingsStore Settings;
