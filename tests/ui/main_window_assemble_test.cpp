@@ -105,8 +105,8 @@ void MainWindowAssembleTest::AnEmptySourceIsNotAssembled() {
 void MainWindowAssembleTest::OptionControlsFeedTheNextAssembly() {
   TShellFixture F;
   ui::TMainWindow& Window = F.Open(
-      F.Write("opts.asm", {"speed OPTIONINT 10, 10, \"Speed\", 5", "mode OPTIONLIST 10, 40, \"Mode\", \"Slow\", \"Fast\"",
-                           " ORG $2000", " DB speed, mode"}));
+      F.Write("opts.asm", {"speed OPTIONINT 10, 10, \"Speed\", 5",
+                           "mode OPTIONLIST 10, 40, \"Mode\", \"Slow\", \"Fast\"", " ORG $2000", " DB speed, mode"}));
   QVERIFY(F.Show());
   QTabWidget& Pages = Window.PageRow();
   const int OptionsTab = Pages.indexOf(Window.findChild<QWidget*>(QStringLiteral("tsOptions")));
@@ -163,9 +163,8 @@ void MainWindowAssembleTest::AssembleThenEmulateRunsTheMachine() {
 
 void MainWindowAssembleTest::EnvironmentDirectivesReachTheWindow() {
   TShellFixture F;
-  ui::TMainWindow& Window =
-      F.Open(F.Write("env.asm", {" QUORSETCPU \"6309\"", " QUORSYNTAXHIGHLIGHT 2, 0, 128, 0", " MULTIPASS 3",
-                                 " ORG $10", " DB MULTIPASS"}));
+  ui::TMainWindow& Window = F.Open(F.Write("env.asm", {" QUORSETCPU \"6309\"", " QUORSYNTAXHIGHLIGHT 2, 0, 128, 0",
+                                                       " MULTIPASS 3", " ORG $10", " DB MULTIPASS"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
   QCOMPARE(Window.Workspace().Assembler.MultipassCnt, 3);

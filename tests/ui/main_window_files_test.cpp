@@ -1,7 +1,9 @@
 // The main window's sources and settings: the save questions on New and when closing, saving
 // with backups, and the settings written at close read back at the next start.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "common/file_io.h"
 #include "settings/layered_settings.h"
@@ -32,6 +34,7 @@ class MainWindowFilesTest : public QObject {
   void SaveAllKeepsBackups();
   void NewGenericStartsFromTheTemplate();
   void SettingsWrittenAtCloseAreReadAtStart();
+  void AWindowOffEveryScreenIsCentred();
 };
 
 void MainWindowFilesTest::NewAsksToSaveAModifiedSource() {
@@ -135,6 +138,20 @@ void MainWindowFilesTest::SettingsWrittenAtCloseAreReadAtStart() {
   // The next assembly uses them.
   Window.Assemble(false);
   QVERIFY(Window.Workspace().Assembler.Settings.bStrictMode);
+}
+
+void MainWindowFilesTest::AWindowOffEveryScreenIsCentred() {
+  TShellFixture F;
+  TLayeredSettings Layered(F.Settings);
+  for (const auto& [Name, Value] :
+       {std::pair("FormLeft", -5000), {"FormTop", -4000}, {"FormWidth", 300}, {"FormHeight", 500}}) {
+    Layered.WriteRegInt(AppBaseKey, SettingsVersion, Name, Value, AppUser);
+  }
+  ui::TMainWindow& Window = F.Open();
+  const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+  // Raised to the smallest size, then centred.
+  QCOMPARE(Window.size(), QSize(400, 500));
+  QCOMPARE(Window.pos(), QPoint(Screen.x() + (Screen.width() - 400) / 2, Screen.y() + (Screen.height() - 500) / 2));
 }
 
 }  // namespace quor::test

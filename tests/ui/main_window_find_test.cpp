@@ -39,6 +39,7 @@ class MainWindowFindTest : public QObject {
   void TheWheelWalksErrorsAcrossSources();
   void GotoDefinitionOpensTheDefiningLine();
   void CopyForWebPostKeepsTheLayout();
+  void FindOnTheSymbolsPageSearchesItsMemo();
 
  private:
   // main.asm includes second.asm; both are open in tabs after an assembly.
@@ -122,6 +123,22 @@ void MainWindowFindTest::CopyForWebPostKeepsTheLayout() {
   QString Expected = QStringLiteral("start lda #1\n   rts\n");
   Expected.replace(QLatin1Char(' '), QStringLiteral(" ") + Zero);
   QCOMPARE(QApplication::clipboard()->text(), Expected);
+}
+
+void MainWindowFindTest::FindOnTheSymbolsPageSearchesItsMemo() {
+  TShellFixture F;
+  ui::TMainWindow& Window = F.Open(F.Write("syms.asm", {"alpha EQU 1", "beta EQU 2"}));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  Window.PageRow().setCurrentWidget(&Window.SymbolsMemo());
+  F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("beta"), QStringLiteral("Open Files"));
+  Window.Action(QStringLiteral("actFind"))->trigger();
+  QCOMPARE(Window.SymbolsMemo().textCursor().selectedText().toLower(), QStringLiteral("beta"));
+  Window.Action(QStringLiteral("actFindNext"))->trigger();
+  QCOMPARE(F.Prompts.Warnings.back(), QStringLiteral("There are no further occurences of \"beta\" in Memo1."));
+  F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("gamma"), QStringLiteral("Open Files"));
+  Window.Action(QStringLiteral("actFind"))->trigger();
+  QCOMPARE(F.Prompts.Warnings.back(), QStringLiteral("Could not find \"gamma\" in Memo1."));
 }
 
 }  // namespace quor::test

@@ -71,7 +71,8 @@ void VisitAppSettings(TValues& V, TVisit&& Visit) {
   Visit("bCommentAddr", V.bCommentAddr);
   Visit("bPlantOffsets", V.bPlantOffsets);
   for (size_t c = 0; c < V.mDBP.size(); ++c) Visit("mDBP" + std::to_string(c + 1), V.mDBP[c]);
-  for (size_t c = 0; c < V.eBP_Output_FN.size(); ++c) Visit("eBP_Output_FN" + std::to_string(c + 1), V.eBP_Output_FN[c]);
+  for (size_t c = 0; c < V.eBP_Output_FN.size(); ++c)
+    Visit("eBP_Output_FN" + std::to_string(c + 1), V.eBP_Output_FN[c]);
 }
 
 }  // namespace

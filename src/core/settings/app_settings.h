@@ -48,8 +48,8 @@ struct TAppSettings {
   int64_t TandorCaretX = 0, TandorCaretY = 0;
   bool bShowCommsBytes = false, bShowAll = false;
   bool bEmulateTandor = false;
-  std::string eCPM_Path = "cpm_drive.bin", eCPM_File0 = "download2.hex", eCPM_File1 = "cpm211filespkg.txt",
-              eCPM_File2, eCPM_SendFilepath, eCPM_SendFilename;
+  std::string eCPM_Path = "cpm_drive.bin", eCPM_File0 = "download2.hex", eCPM_File1 = "cpm211filespkg.txt", eCPM_File2,
+              eCPM_SendFilepath, eCPM_SendFilename;
   bool bReplayLocked = false;
   bool bReplayEnabled = true, bEnableDataBreakpoints = true;
   int64_t DisplayUpdateRate = 6, PhosphorPersistence = 2048;

@@ -71,8 +71,8 @@ int64_t TLayeredSettings::ReadRegInt(std::string_view Base, std::string_view Ver
   return ParseSettingInteger(*Text).value_or(Default);
 }
 
-bool TLayeredSettings::ReadRegBool(std::string_view Base, std::string_view Version, std::string_view Name,
-                                   bool Default, std::string_view User) const {
+bool TLayeredSettings::ReadRegBool(std::string_view Base, std::string_view Version, std::string_view Name, bool Default,
+                                   std::string_view User) const {
   return ReadRegInt(Base, Version, Name, Default ? -1 : 0, User) != 0;
 }
 
@@ -86,8 +86,8 @@ void TLayeredSettings::WriteRegInt(std::string_view Base, std::string_view Versi
   WriteRegString(Base, Version, Name, IntegerSettingText(Value), User);
 }
 
-void TLayeredSettings::WriteRegBool(std::string_view Base, std::string_view Version, std::string_view Name,
-                                    bool Value, std::string_view User) {
+void TLayeredSettings::WriteRegBool(std::string_view Base, std::string_view Version, std::string_view Name, bool Value,
+                                    std::string_view User) {
   WriteRegInt(Base, Version, Name, Value ? -1 : 0, User);
 }
 

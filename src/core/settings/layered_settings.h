@@ -41,8 +41,8 @@ class TLayeredSettings {
   bool ReadRegBool(std::string_view Base, std::string_view Version, std::string_view Name, bool Default,
                    std::string_view User) const;
   // A key that cannot be written is skipped silently.
-  void WriteRegString(std::string_view Base, std::string_view Version, std::string_view Name,
-                      std::string_view Value, std::string_view User);
+  void WriteRegString(std::string_view Base, std::string_view Version, std::string_view Name, std::string_view Value,
+                      std::string_view User);
   void WriteRegInt(std::string_view Base, std::string_view Version, std::string_view Name, int64_t Value,
                    std::string_view User);
   void WriteRegBool(std::string_view Base, std::string_view Version, std::string_view Name, bool Value,

@@ -22,8 +22,10 @@ std::string FlagLetters(const TMemoryImage& Memory, uint32_t Row, uint8_t UsedFl
   std::string Letters(RowBytes, '.');
   for (uint32_t c = 0; c < RowBytes; ++c) {
     const uint8_t Flags = Memory.Flags[Row + c];
-    if (UsedFlag != 0 && (Flags & UsedFlag) != 0) Letters[c] = Used;
-    else if ((Flags & AbleFlag) != 0) Letters[c] = Able;
+    if (UsedFlag != 0 && (Flags & UsedFlag) != 0)
+      Letters[c] = Used;
+    else if ((Flags & AbleFlag) != 0)
+      Letters[c] = Able;
   }
   return Letters;
 }

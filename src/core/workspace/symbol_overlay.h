@@ -20,9 +20,9 @@ struct TSymbolWord {
 std::optional<TSymbolWord> SymbolWordAt(std::string_view Text, int32_t Column);
 
 struct TSymbolOverlay {
-  std::string Text;        // "name = $0000ABCD"
-  int32_t Column = 0;      // where the word starts
-  int32_t SourceID = 0;    // where the symbol was defined
+  std::string Text;      // "name = $0000ABCD"
+  int32_t Column = 0;    // where the word starts
+  int32_t SourceID = 0;  // where the symbol was defined
   int32_t Line = 0;
 };
 

@@ -35,10 +35,16 @@ class TFloatBox final : public QDoubleSpinBox {
 std::unique_ptr<TOptionControl> TOptionControl::Create(const TOptionControlRequest& Request, const QFont& Font) {
   std::unique_ptr<TOptionControl> Control(new TOptionControl(Request));
   switch (Request.Kind) {
-    case TOptionKind::okBool: Control->BuildCheckBox(Request); break;
+    case TOptionKind::okBool:
+      Control->BuildCheckBox(Request);
+      break;
     case TOptionKind::okInt:
-    case TOptionKind::okFloat: Control->BuildNumberBox(Request); break;
-    case TOptionKind::okList: Control->BuildListBox(Request); break;
+    case TOptionKind::okFloat:
+      Control->BuildNumberBox(Request);
+      break;
+    case TOptionKind::okList:
+      Control->BuildListBox(Request);
+      break;
   }
   Control->setFont(Font);
   return Control;

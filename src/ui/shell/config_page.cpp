@@ -48,15 +48,9 @@ TConfigPage::TConfigPage(TAppSettings& Settings, QWidget* Parent) : QWidget(Pare
   BackupCount = new QSpinBox;
   BackupCount->setRange(0, 99);
   connect(BackupCount, &QSpinBox::valueChanged, this, [this](int Count) { this->Settings.BackupFileCount = Count; });
-  auto* SeparateDirs = new QCheckBox(QStringLiteral("In separate dirs"));
-  Boxes.emplace_back(&TAppSettings::bBackupSeparateDirs, SeparateDirs);
-  connect(SeparateDirs, &QCheckBox::toggled, this, [this](bool bOn) {
-    this->Settings.bBackupSeparateDirs = bOn;
-    emit FlagChanged(&TAppSettings::bBackupSeparateDirs);
-  });
   auto* BackupRow = new QHBoxLayout;
   BackupRow->addWidget(BackupCount);
-  BackupRow->addWidget(SeparateDirs);
+  BackupRow->addWidget(FlagBox(&TAppSettings::bBackupSeparateDirs, "In separate dirs"));
   BackupRow->addStretch(1);
   Form->addRow(QStringLiteral("Backups kept per source"), BackupRow);
   Processor = new QComboBox;
@@ -95,17 +89,19 @@ TConfigPage::TConfigPage(TAppSettings& Settings, QWidget* Parent) : QWidget(Pare
 QWidget* TConfigPage::FlagGroup(const QString& Title, std::initializer_list<std::pair<TAppFlag, const char*>> Flags) {
   auto* Group = new QGroupBox(Title);
   auto* Layout = new QVBoxLayout(Group);
-  for (const auto& [Flag, Caption] : Flags) {
-    auto* Box = new QCheckBox(QString::fromLatin1(Caption), Group);
-    Layout->addWidget(Box);
-    Boxes.emplace_back(Flag, Box);
-    connect(Box, &QCheckBox::toggled, this, [this, Flag = Flag](bool bOn) {
-      if (Settings.*Flag == bOn) return;
-      Settings.*Flag = bOn;
-      emit FlagChanged(Flag);
-    });
-  }
+  for (const auto& [Flag, Caption] : Flags) Layout->addWidget(FlagBox(Flag, Caption));
   return Group;
+}
+
+QCheckBox* TConfigPage::FlagBox(TAppFlag Flag, const char* Caption) {
+  auto* Box = new QCheckBox(QString::fromLatin1(Caption));
+  Boxes.emplace_back(Flag, Box);
+  connect(Box, &QCheckBox::toggled, this, [this, Flag](bool bOn) {
+    if (Settings.*Flag == bOn) return;
+    Settings.*Flag = bOn;
+    emit FlagChanged(Flag);
+  });
+  return Box;
 }
 
 void TConfigPage::Reload() {

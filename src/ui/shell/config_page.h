@@ -35,6 +35,8 @@ class TConfigPage : public QWidget {
 
  private:
   QWidget* FlagGroup(const QString& Title, std::initializer_list<std::pair<TAppFlag, const char*>> Flags);
+  // A check box that edits one setting.
+  QCheckBox* FlagBox(TAppFlag Flag, const char* Caption);
 
   TAppSettings& Settings;
   std::vector<std::pair<TAppFlag, QCheckBox*>> Boxes;

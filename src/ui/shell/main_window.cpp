@@ -198,9 +198,7 @@ void TMainWindow::ConnectHosts() {
   RunView.OnRebuildLineFields = [this] { UpdateUserFields(); };
 }
 
-void TMainWindow::ShowAssemblerPage() {
-  Pages->setCurrentWidget(AssemblerPage);
-}
+void TMainWindow::ShowAssemblerPage() { Pages->setCurrentWidget(AssemblerPage); }
 
 void TMainWindow::Idle() {
   if (Pages->currentWidget() == AssemblerPage) {

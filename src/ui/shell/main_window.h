@@ -90,7 +90,9 @@ class TMainWindow : public QMainWindow {
   void StopEmulation();
 
   // --- main_window_editors.cpp
+  // Find on the assembler page searches the sources; on the Symbols and Code pages, the memo.
   void FindInSources();
+  void FindNext(bool bForward);
   void GotoDefinition();
   void CopyForWebPost();
   void SetEditorFont(const QFont& Font);
@@ -137,6 +139,9 @@ class TMainWindow : public QMainWindow {
 
   // --- main_window_editors.cpp
   void EditorCreated(TSourcePage* Page);
+  // The memo that Find searches on the page shown, or null.
+  QPlainTextEdit* ActiveMemo() const;
+  void FindInMemo(QPlainTextEdit& Memo, bool bFurther);
   void EditorFindRequest(TPNXEditor* Editor);
   void EditorFindNext(TPNXEditor* Editor, bool bForward);
   void EditorNextDocument(TPNXEditor* Editor, TFindNextReason Reason, bool bForward);

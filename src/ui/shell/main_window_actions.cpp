@@ -31,7 +31,8 @@ void TMainWindow::BuildMenus() {
   File->addSeparator();
   QAction* Save = AddAction(File, QStringLiteral("actSave"), QStringLiteral("&Save"), QKeySequence::Save, nullptr);
   connect(Save, &QAction::triggered, this, [this] { SaveSource(false); });
-  QAction* SaveAs = AddAction(File, QStringLiteral("actSaveAs"), QStringLiteral("Save &As..."), QKeySequence::SaveAs, nullptr);
+  QAction* SaveAs =
+      AddAction(File, QStringLiteral("actSaveAs"), QStringLiteral("Save &As..."), QKeySequence::SaveAs, nullptr);
   connect(SaveAs, &QAction::triggered, this, [this] { SaveSource(true); });
   AddAction(File, QStringLiteral("actSaveAll"), QStringLiteral("Save A&ll"), {}, &TMainWindow::SaveAll);
   QMenu* Backups = File->addMenu(QStringLiteral("&Backups"));
@@ -43,31 +44,35 @@ void TMainWindow::BuildMenus() {
   // The editors take their own keys through the key map; the menu's shortcuts avoid them.
   QMenu* Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   AddAction(Edit, QStringLiteral("actFind"), QStringLiteral("&Find..."), {}, &TMainWindow::FindInSources);
-  QAction* FindNext = AddAction(Edit, QStringLiteral("actFindNext"), QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), nullptr);
-  connect(FindNext, &QAction::triggered, this, [this] { EditorFindNext(&ActiveSource().Editor(), true); });
-  QAction* FindPrev = AddAction(Edit, QStringLiteral("actFindPrevious"), QStringLiteral("Find &Previous"),
-                                QKeySequence(Qt::SHIFT | Qt::Key_F3), nullptr);
-  connect(FindPrev, &QAction::triggered, this, [this] { EditorFindNext(&ActiveSource().Editor(), false); });
+  QAction* FindNextAction =
+      AddAction(Edit, QStringLiteral("actFindNext"), QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), nullptr);
+  connect(FindNextAction, &QAction::triggered, this, [this] { this->FindNext(true); });
+  QAction* FindPrevAction = AddAction(Edit, QStringLiteral("actFindPrevious"), QStringLiteral("Find &Previous"),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_F3), nullptr);
+  connect(FindPrevAction, &QAction::triggered, this, [this] { this->FindNext(false); });
   GotoDefinitionAction = AddAction(Edit, QStringLiteral("mnuGotoSymbol"), QStringLiteral("&GotoDefinition"), {},
                                    &TMainWindow::GotoDefinition);
   GotoDefinitionAction->setVisible(false);
   Edit->addSeparator();
-  AddAction(Edit, QStringLiteral("actFacebookCopy"), QStringLiteral("&Facebook Copy"), {}, &TMainWindow::CopyForWebPost);
+  AddAction(Edit, QStringLiteral("actFacebookCopy"), QStringLiteral("&Facebook Copy"), {},
+            &TMainWindow::CopyForWebPost);
   QAction* Tidy = AddAction(Edit, QStringLiteral("mnuTextTidy"), QStringLiteral("TextTidy"), {}, nullptr);
   connect(Tidy, &QAction::triggered, this, [this] { TidySource(false); });
   QAction* Uglify = AddAction(Edit, QStringLiteral("mnuTidyTextTab"), QStringLiteral("TextUglify"), {}, nullptr);
   connect(Uglify, &QAction::triggered, this, [this] { TidySource(true); });
   Edit->addSeparator();
-  AddAction(Edit, QStringLiteral("actSetFont"), QStringLiteral("Set Editor &Font..."), {}, &TMainWindow::ChooseEditorFont);
+  AddAction(Edit, QStringLiteral("actSetFont"), QStringLiteral("Set Editor &Font..."), {},
+            &TMainWindow::ChooseEditorFont);
 
   QMenu* Build = menuBar()->addMenu(QStringLiteral("&Assemble"));
-  QAction* Assemble = AddAction(Build, QStringLiteral("actAssemble"), QStringLiteral("&Assemble"),
-                                QKeySequence(Qt::Key_F9), nullptr);
+  QAction* Assemble =
+      AddAction(Build, QStringLiteral("actAssemble"), QStringLiteral("&Assemble"), QKeySequence(Qt::Key_F9), nullptr);
   connect(Assemble, &QAction::triggered, this, [this] { this->Assemble(false); });
   QAction* Emulate = AddAction(Build, QStringLiteral("actAssembleEmulate"), QStringLiteral("Assemble then Emulate"),
                                QKeySequence(Qt::CTRL | Qt::Key_F9), nullptr);
   connect(Emulate, &QAction::triggered, this, [this] { this->Assemble(true); });
-  AddAction(Build, QStringLiteral("actStopEmulation"), QStringLiteral("&Stop Emulation"), {}, &TMainWindow::StopEmulation);
+  AddAction(Build, QStringLiteral("actStopEmulation"), QStringLiteral("&Stop Emulation"), {},
+            &TMainWindow::StopEmulation);
 
   QMenu* View = menuBar()->addMenu(QStringLiteral("&View"));
   QAction* ToggleCode = AddAction(View, QStringLiteral("actToggleCode"), QStringLiteral("Toggle &Code"), {}, nullptr);

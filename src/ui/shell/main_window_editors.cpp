@@ -41,8 +41,9 @@ void TMainWindow::EditorCreated(TSourcePage* Page) {
           [this](TPNXEditor* E, TFindNextReason Reason) { EditorNextDocument(E, Reason, false); });
   connect(&Signals, &TEditorSignals::LineFound, this, [this](TPNXEditor* E, int) { EditorLineFound(E); });
   // Tool events may assemble: they run after the key that asked for them has been handled.
-  connect(&Signals, &TEditorSignals::ToolEvent, this, [this](TPNXEditor*, int N) { EditorToolEvent(N); },
-          Qt::QueuedConnection);
+  connect(
+      &Signals, &TEditorSignals::ToolEvent, this, [this](TPNXEditor*, int N) { EditorToolEvent(N); },
+      Qt::QueuedConnection);
   const int cSlot = Page->Slot();
   Page->View().SetUserFieldPainter(true, [this, cSlot](QPainter& Painter, const QRect& Field, int32_t L) {
     return PaintBreakpointMargin(cSlot, Painter, Field, L);
@@ -50,7 +51,47 @@ void TMainWindow::EditorCreated(TSourcePage* Page) {
   if (!LastFind.Text.empty()) ApplyFindRequest(Page->Editor().Finder, LastFind);
 }
 
-void TMainWindow::FindInSources() { EditorFindRequest(&ActiveSource().Editor()); }
+QPlainTextEdit* TMainWindow::ActiveMemo() const {
+  QWidget* Shown = Pages->currentWidget();
+  if (Shown == SymbolMemo) return SymbolMemo;
+  if (Shown == CodeMemo->parentWidget()) return CodeMemo;
+  return nullptr;
+}
+
+void TMainWindow::FindInSources() {
+  if (QPlainTextEdit* Memo = ActiveMemo()) {
+    if (!Services.Prompts.RunDialog(FindDialog())) return;
+    LastFind = FindDialog().Request();
+    FindInMemo(*Memo, false);
+    return;
+  }
+  EditorFindRequest(&ActiveSource().Editor());
+}
+
+void TMainWindow::FindNext(bool bForward) {
+  if (QPlainTextEdit* Memo = ActiveMemo())
+    FindInMemo(*Memo, true);
+  else
+    EditorFindNext(&ActiveSource().Editor(), bForward);
+}
+
+void TMainWindow::FindInMemo(QPlainTextEdit& Memo, bool bFurther) {
+  const QString Text = ToQString(LastFind.Text);
+  QTextDocument::FindFlags Flags;
+  if (LastFind.bCaseSensitive) Flags |= QTextDocument::FindCaseSensitively;
+  if (LastFind.bWholeWords) Flags |= QTextDocument::FindWholeWords;
+  const QTextCursor From = bFurther ? Memo.textCursor() : QTextCursor(Memo.document());
+  const QTextCursor Found = Memo.document()->find(Text, From, Flags);
+  if (Found.isNull()) {
+    const QString Quoted = QLatin1Char('"') + Text + QLatin1Char('"');
+    Services.Prompts.Warn(
+        this, bFurther ? QStringLiteral("There are no further occurences of ") + Quoted + QStringLiteral(" in Memo1.")
+                       : QStringLiteral("Could not find ") + Quoted + QStringLiteral(" in Memo1."));
+    return;
+  }
+  Memo.setTextCursor(Found);
+  Memo.setFocus();
+}
 
 void TMainWindow::EditorFindRequest(TPNXEditor* Editor) {
   TSourcePage* Requesting = SourceTabs->PageOf(Editor);
@@ -76,8 +117,10 @@ void TMainWindow::EditorNextDocument(TPNXEditor* Editor, TFindNextReason Reason,
   const int cNext = SourceTabs->AdjacentSlot(From->Slot(), bForward);
   if (cNext < 0) return;
   TPNXEditor& Next = SourceTabs->Page(cNext)->Editor();
-  if (Reason == fnrFind) ContinueSearchIn(Next, bForward);
-  else Next.Navigation.ContinueWalk(Reason, bForward);
+  if (Reason == fnrFind)
+    ContinueSearchIn(Next, bForward);
+  else
+    Next.Navigation.ContinueWalk(Reason, bForward);
 }
 
 void TMainWindow::EditorLineFound(TPNXEditor* Editor) {
@@ -90,12 +133,18 @@ void TMainWindow::EditorLineFound(TPNXEditor* Editor) {
 }
 
 void TMainWindow::EditorToolEvent(int N) {
-  if (N == 9 || (N >= 11 && N <= 36)) Assemble(false);
-  else if (N == 10) Assemble(true);
-  else if (N == 46) Modes.bInsertMode = !Modes.bInsertMode;
-  else if (N == 47) Modes.bInsertMode = true;
-  else if (N == 48) StepSourceTab(-1);
-  else if (N == 49) StepSourceTab(1);
+  if (N == 9 || (N >= 11 && N <= 36))
+    Assemble(false);
+  else if (N == 10)
+    Assemble(true);
+  else if (N == 46)
+    Modes.bInsertMode = !Modes.bInsertMode;
+  else if (N == 47)
+    Modes.bInsertMode = true;
+  else if (N == 48)
+    StepSourceTab(-1);
+  else if (N == 49)
+    StepSourceTab(1);
 }
 
 void TMainWindow::StepSourceTab(int Step) {
@@ -177,8 +226,8 @@ void TMainWindow::Gamble() {
     Override.OColor = RandomColour();
     Override.OParentClr = false;
   }
-  for (uint32_t* Colour : {&Look.MarginColor, &Look.MarginLineColor, &Look.MarginLine2Color, &Look.RunColor,
-                           &Look.BackgroundColor}) {
+  for (uint32_t* Colour :
+       {&Look.MarginColor, &Look.MarginLineColor, &Look.MarginLine2Color, &Look.RunColor, &Look.BackgroundColor}) {
     *Colour = RandomColour();
   }
   Look.EditLineColor = RandomColour();

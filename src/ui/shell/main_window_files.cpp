@@ -2,9 +2,9 @@
 // the save questions and the backups.
 #include <QFileInfo>
 #include <QLabel>
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/file_io.h"
@@ -151,8 +151,10 @@ bool TMainWindow::CheckSave() {
         // A save that fails or is cancelled keeps the window as it is: nothing is lost.
         if (!SaveSlot(Page->Slot(), !FileName.empty())) return false;
         break;
-      case TSaveAnswer::saNo: break;
-      case TSaveAnswer::saCancel: return false;
+      case TSaveAnswer::saNo:
+        break;
+      case TSaveAnswer::saCancel:
+        return false;
     }
   }
   return true;

@@ -65,8 +65,8 @@ void TMainWindow::RestoreGeometry() {
   const int Height = std::max<int>(static_cast<int>(AppSettings.FormHeight), MinimumSide);
   QRect Wanted(static_cast<int>(AppSettings.FormLeft), static_cast<int>(AppSettings.FormTop), Width, Height);
   const QList<QScreen*> Screens = QGuiApplication::screens();
-  const bool bOnAScreen =
-      std::any_of(Screens.begin(), Screens.end(), [&](QScreen* Screen) { return Screen->geometry().intersects(Wanted); });
+  const bool bOnAScreen = std::any_of(Screens.begin(), Screens.end(),
+                                      [&](QScreen* Screen) { return Screen->geometry().intersects(Wanted); });
   if (!bOnAScreen && QGuiApplication::primaryScreen()) {
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     Wanted.moveTo(Screen.x() + (Screen.width() - Width) / 2, Screen.y() + (Screen.height() - Height) / 2);

@@ -44,7 +44,8 @@ void TQtOptionControls::MarkOptionsUnreferenced() {
 }
 
 void TQtOptionControls::DropUnreferencedOptions() {
-  const auto Dropped = std::stable_partition(List.begin(), List.end(), [](TOptionControl* C) { return C->bReferenced; });
+  const auto Dropped =
+      std::stable_partition(List.begin(), List.end(), [](TOptionControl* C) { return C->bReferenced; });
   for (auto It = Dropped; It != List.end(); ++It) delete *It;
   List.erase(Dropped, List.end());
   bPanelMode = false;

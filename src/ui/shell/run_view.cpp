@@ -16,8 +16,10 @@ TQtRunControlView::TQtRunControlView() {
 
 void TQtRunControlView::SetRunTimer(bool bOn) {
   bHasRun = bHasRun || bOn;
-  if (bOn) RunTimer.start();
-  else RunTimer.stop();
+  if (bOn)
+    RunTimer.start();
+  else
+    RunTimer.stop();
 }
 
 void TQtRunControlView::SetRunCaption(std::string_view Caption) {

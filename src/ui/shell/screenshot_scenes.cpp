@@ -30,8 +30,8 @@ void Settle(int Milliseconds = 300) { QTest::qWait(Milliseconds); }
 bool Save(const QString& Folder, const QString& Name, const QWidget& Window) {
   Settle();
   const QRect Frame = Window.frameGeometry();
-  const QPixmap Shot = QGuiApplication::primaryScreen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(),
-                                                                    Frame.height());
+  const QPixmap Shot =
+      QGuiApplication::primaryScreen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height());
   const QString Path = QDir(Folder).filePath(Name);
   std::cout << "screenshot_scenes: " << Path.toStdString() << '\n';
   return Shot.save(Path);
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   quor::TMemorySettingsStore Settings;
   quor::TMemorySupportFiles SupportFiles;
   quor::ui::TQtUserPrompts Prompts;
-  TMainWindow Window({Settings, SupportFiles, Prompts}, QDir(Examples).filePath(QStringLiteral("hello.asm")).toStdString());
+  TMainWindow Window({Settings, SupportFiles, Prompts},
+                     QDir(Examples).filePath(QStringLiteral("hello.asm")).toStdString());
   Window.move(0, 0);
   Window.resize(1180, 800);
   Window.show();
@@ -108,15 +109,15 @@ int main(int argc, char** argv) {
       Scratch, "options.asm",
       {"; options.asm - controls on the Options page; their values reach the next assembly",
        "fast        OPTIONBOOL  10, 10, \"Fast serial line\", 1",
-       "speed       OPTIONINT   10, 40, \"Baud rate divider\", 12",
-       "gain        OPTIONFLOAT 10, 70, \"Gain\", 1.25",
+       "speed       OPTIONINT   10, 40, \"Baud rate divider\", 12", "gain        OPTIONFLOAT 10, 70, \"Gain\", 1.25",
        "model       OPTIONLIST  10, 100, \"Board\", \"Generic\", \"Single board\", \"Rack\"",
        "            ORG     $1000", "            FCB     fast, speed, model"}));
   Window.Assemble(false);
   Window.PageRow().setCurrentWidget(Window.findChild<QWidget*>(QStringLiteral("tsOptions")));
   bSaved &= Save(Output, QStringLiteral("options_page.png"), Window);
 
-  Window.PageRow().setCurrentIndex(Window.PageRow().indexOf(Window.findChild<QWidget*>(QStringLiteral("tsOptions"))) + 1);
+  Window.PageRow().setCurrentIndex(Window.PageRow().indexOf(Window.findChild<QWidget*>(QStringLiteral("tsOptions"))) +
+                                   1);
   bSaved &= Save(Output, QStringLiteral("configuration_page.png"), Window);
   return bSaved ? 0 : 1;
 }

@@ -6,8 +6,8 @@
 
 namespace quor::ui {
 
-TSourcePage::TSourcePage(int cSlot, const TSourceEditorSetup& Setup, const TEditorAppearance& Look,
-                         bool bStringEscapes, QWidget* Parent)
+TSourcePage::TSourcePage(int cSlot, const TSourceEditorSetup& Setup, const TEditorAppearance& Look, bool bStringEscapes,
+                         QWidget* Parent)
     : QWidget(Parent), cSlot(cSlot), EditorView(new TEditorView(Setup.Services, this)) {
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);

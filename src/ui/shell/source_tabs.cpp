@@ -6,7 +6,10 @@
 namespace quor::ui {
 
 TSourceTabs::TSourceTabs(TSourceSlots& Slots, const TSourceEditorSetup& Setup, QWidget* Parent)
-    : QTabWidget(Parent), Slots(Slots), Setup(Setup), EditorLook(SourceEditorAppearance()),
+    : QTabWidget(Parent),
+      Slots(Slots),
+      Setup(Setup),
+      EditorLook(SourceEditorAppearance()),
       SlotPages(MaxSources, nullptr) {
   setDocumentMode(true);
   setUsesScrollButtons(true);
@@ -132,8 +135,10 @@ void TSourceTabs::LoadSlotFile(TSourcePage& Loaded) {
 void TSourceTabs::SourceAdded(int cSlot) { LoadSlotFile(OpenEditor(cSlot)); }
 
 void TSourceTabs::SourceReloaded(int cSlot) {
-  if (TSourcePage* Reloaded = Page(cSlot)) LoadSlotFile(*Reloaded);
-  else SourceAdded(cSlot);
+  if (TSourcePage* Reloaded = Page(cSlot))
+    LoadSlotFile(*Reloaded);
+  else
+    SourceAdded(cSlot);
 }
 
 }  // namespace quor::ui

@@ -16,9 +16,12 @@ const QString Title = QStringLiteral("Quor-ish");
 TSaveAnswer TQtUserPrompts::AskYesNoCancel(QWidget* Parent, const QString& Question) {
   switch (QMessageBox::question(Parent, Title, Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                 QMessageBox::Yes)) {
-    case QMessageBox::Yes: return TSaveAnswer::saYes;
-    case QMessageBox::No: return TSaveAnswer::saNo;
-    default: return TSaveAnswer::saCancel;
+    case QMessageBox::Yes:
+      return TSaveAnswer::saYes;
+    case QMessageBox::No:
+      return TSaveAnswer::saNo;
+    default:
+      return TSaveAnswer::saCancel;
   }
 }
 

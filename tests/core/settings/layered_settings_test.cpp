@@ -41,10 +41,10 @@ TEST_F(LayeredSettings, WritesGoToTheFirstKeyOnly) {
   Settings.WriteRegBool(Base, "v1.00", "bOn", true, "App");
   Settings.WriteRegBool(Base, "v1.00", "bOff", false, "App");
   const std::string Key = CandidateKeys(Base, "v1.00", "App")[0];
-  EXPECT_EQ(Store.Values, (std::map<std::pair<std::string, std::string>, std::string>{
-                              {{Key, "Count"}, "$0000000000000009"},
-                              {{Key, "bOn"}, "$FFFFFFFFFFFFFFFF"},
-                              {{Key, "bOff"}, "$0000000000000000"}}));
+  EXPECT_EQ(Store.Values,
+            (std::map<std::pair<std::string, std::string>, std::string>{{{Key, "Count"}, "$0000000000000009"},
+                                                                        {{Key, "bOn"}, "$FFFFFFFFFFFFFFFF"},
+                                                                        {{Key, "bOff"}, "$0000000000000000"}}));
 }
 
 TEST_F(LayeredSettings, IntegerTexts) {
@@ -52,9 +52,17 @@ TEST_F(LayeredSettings, IntegerTexts) {
     std::string Text;
     int64_t Expected;
   };
-  const TCase Cases[] = {{"12", 12},           {"-7", -7},  {"+3", 3}, {"$0000000000000009", 9},
-                         {"$FFFFFFFFFFFFFFFF", -1}, {"$1f", 31}, {"fish", 42}, {"$", 42},
-                         {"12x", 42},          {"", 42},    {"$10000000000000000", 42}};
+  const TCase Cases[] = {{"12", 12},
+                         {"-7", -7},
+                         {"+3", 3},
+                         {"$0000000000000009", 9},
+                         {"$FFFFFFFFFFFFFFFF", -1},
+                         {"$1f", 31},
+                         {"fish", 42},
+                         {"$", 42},
+                         {"12x", 42},
+                         {"", 42},
+                         {"$10000000000000000", 42}};
   for (const TCase& Case : Cases) {
     Put(1, "N", Case.Text);
     EXPECT_EQ(Settings.ReadRegInt(Base, "v1.00", "N", 42, "App"), Case.Expected) << Case.Text;
