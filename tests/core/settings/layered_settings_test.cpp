@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "settings/app_settings.h"
 
 namespace quor {
@@ -120,11 +123,13 @@ TEST(AppSettings, TheDeveloperSettingIsReadAndNeverWritten) {
 }
 
 TEST(AppSettings, StartupSource) {
-  const std::string Existing = __FILE__;
+  const std::string Existing = (std::filesystem::temp_directory_path() / "quor_startup_source.asm").string();
+  std::ofstream(Existing) << " NOP\n";
   EXPECT_EQ(StartupSourceFile("/last.asm", Existing), Existing);
   EXPECT_EQ(StartupSourceFile("/last.asm", "/no/such/file.asm"), "/last.asm");
   EXPECT_EQ(StartupSourceFile("NEWFILE.ASM", ""), "");
   EXPECT_EQ(StartupSourceFile("", ""), "");
+  std::filesystem::remove(Existing);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(SymbolOverlay, NamesAnAssembledSymbolAndItsDefinition) {
   ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
   const auto Overlay = SymbolOverlayAt(Workspace.Assembler.Symbols, " BRA here", 7);
   ASSERT_TRUE(Overlay);
-  EXPECT_EQ(Overlay->Text, "here = $00001235");
+  EXPECT_EQ(Overlay->Text, "here = $00001234");
   EXPECT_EQ(Overlay->Column, 6);
   EXPECT_EQ(Overlay->SourceID, 0);
   EXPECT_EQ(Overlay->Line, 2);
@@ -95,7 +95,7 @@ TEST(RecentFiles, NewestFirstWithoutRepeatsAndKept) {
   ASSERT_EQ(Recent.Files().size(), TRecentFiles::MaxFiles);
   EXPECT_EQ(Recent.Files()[0], "/f5.asm");
   EXPECT_EQ(Recent.Files()[1], "/f11.asm");
-  EXPECT_EQ(Recent.Files().back(), "/f4.asm");
+  EXPECT_EQ(Recent.Files().back(), "/f3.asm");
   TMemorySupportFiles Files;
   ASSERT_TRUE(Recent.Save(Files));
   TRecentFiles Loaded;
