@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release build folder (cpack -G DEB) and fails when it lacks
+# one of the files it must carry; also renders both manual pages. Usage: check-package.sh BUILD
+set -euo pipefail
+build=${1:?usage: scripts/check-package.sh BUILD}
+cd "$build"
+rm -f ./*.deb
+cpack -G DEB >/dev/null
+deb=$(ls ./*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+
+expected=(./usr/bin/quor ./usr/share/man/man1/quor.1.gz ./usr/share/bash-completion/completions/quor)
+if [ -e src/ui/quorish ]; then
+  expected+=(./usr/share/man/man1/quorish.1.gz)
+  # The desktop program installs its own files once its install rules are in the build.
+  if grep -q 'file(INSTALL' src/ui/cmake_install.cmake 2>/dev/null; then
+    expected+=(./usr/bin/quorish './usr/share/icons/hicolor/*' './usr/share/applications/*.desktop')
+  else
+    echo "check-package: the desktop program installs nothing yet: quorish, its icon and desktop entry not checked"
+  fi
+fi
+
+missing=0
+for pattern in "${expected[@]}"; do
+  # shellcheck disable=SC2053 # the patterns are globs on purpose
+  if ! grep -q . <(while IFS= read -r file; do [[ $file == $pattern ]] && echo "$file"; done <<<"$contents"); then
+    echo "check-package: $deb lacks $pattern"
+    missing=$((missing + 1))
+  fi
+done
+
+for page in man/*.1; do
+  MANWIDTH=80 man -l "$page" 2>&1 >/dev/null | { ! grep .; } || { echo "check-package: $page does not render cleanly"; missing=$((missing + 1)); }
+done
+echo "$deb: $(wc -l <<<"$contents") entries, depends: $(dpkg-deb -f "$deb" Depends)"
+exit $((missing > 0))
