@@ -4,7 +4,8 @@
 //                         followed by what it prints; "(exit status N)" ends the output of a
 //                         command that does not succeed
 //   ```text output=NAME   what the file NAME holds after the commands before it (CR LF as LF)
-// Every example shares one folder, so later ones can use the files of earlier ones.
+// Every example shares one folder, so later ones can use the files of earlier ones. Outputs
+// are compared without the blanks at the ends of lines, which a text editor would drop.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -82,9 +83,16 @@ std::vector<std::string> Words(const std::string& Command) {
   return Result;
 }
 
-std::string WithoutCarriageReturns(std::string Text) {
-  std::erase(Text, '\r');
-  return Text;
+// Lines without CR and without blanks at their ends.
+std::string Normalised(const std::string& Text) {
+  std::string Result;
+  std::istringstream Stream(Text);
+  for (std::string Line; std::getline(Stream, Line);) {
+    std::erase(Line, '\r');
+    Line.erase(Line.find_last_not_of(' ') + 1);
+    Result += Line + "\n";
+  }
+  return Result;
 }
 
 class GuideExamples : public ::testing::Test {
@@ -102,7 +110,7 @@ class GuideExamples : public ::testing::Test {
     }
     const TRun Run = RunQuor(Arguments, bRedirected ? &Input : nullptr, Folder.Path("").string());
     EXPECT_EQ(Run.Status, ExpectedStatus) << "guide line " << GuideLine << ": " << Command << "\n" << Run.Err;
-    EXPECT_EQ(Run.Out, Expected) << "guide line " << GuideLine << ": " << Command;
+    EXPECT_EQ(Normalised(Run.Out), Expected) << "guide line " << GuideLine << ": " << Command;
     ++nCommands;
   }
 
@@ -148,7 +156,7 @@ TEST_F(GuideExamples, EveryExampleRunsAsShown) {
       TScratchFolder::Write(Folder.Path(File), Joined);
       ++nFiles;
     } else if (!Output.empty()) {
-      EXPECT_EQ(WithoutCarriageReturns(TScratchFolder::Contents(Folder.Path(Output))), Joined)
+      EXPECT_EQ(Normalised(TScratchFolder::Contents(Folder.Path(Output))), Joined)
           << "guide line " << Block.FirstLine << ": " << Output;
     } else if (Block.Info == "console") {
       RunSession(Block);

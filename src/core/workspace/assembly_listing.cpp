@@ -157,7 +157,7 @@ class TListingWriter {
     return Items;
   }
 
-  // The item's bytes, five to a row; the first row carries the cycles and the text.
+  // The item's bytes, five to a row, each row with the mark; the first carries the cycles and the text.
   void AddItemRows(const TListingItem& Item, char Mark, int32_t Line, const std::string& Text) {
     for (uint32_t Offset = 0; Offset < Item.Length; Offset += BytesPerRow) {
       std::string Bytes;
@@ -167,7 +167,7 @@ class TListingWriter {
       }
       const bool bFirst = Offset == 0;
       AddRow(AddressText(Item.Address + Offset), Bytes, bFirst && Item.bInstruction ? CycleText(Item.Cycles) : "",
-             bFirst ? Mark : ' ', bFirst ? Line : 0, bFirst ? Text : std::string());
+             Mark, bFirst ? Line : 0, bFirst ? Text : std::string());
     }
   }
 
