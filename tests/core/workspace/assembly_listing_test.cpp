@@ -22,57 +22,65 @@ class AssemblyListingTest : public test::AssemblyFixture {
   }
 };
 
-TEST_F(AssemblyListingTest, EachLineWithItsAddressBytesAndCycles) {
-  ASSERT_TRUE(Assemble("; a comment\n ORG $2000\nstart LDX #$1234\n LDA [,X]\n BEQ start\n LBNE start\n"));
-  EXPECT_EQ(SourceRows(), (Lines{
-                              "                                1  ; a comment",
-                              "                                2   ORG $2000",
-                              "2000  8E 12 34           3      3  start LDX #$1234",
-                              "2003  A6 94              7      4   LDA [,X]",
-                              "2005  27 F9              3      5   BEQ start",
-                              // A long conditional branch takes a cycle more when it branches.
-                              "2007  10 26 FF F5      5/6      6   LBNE start",
-                          }));
-}
+// Each case: a source and the listing's rows above the symbols.
+struct TListingCase {
+  const char* What;
+  const char* Source;
+  Lines Rows;
+};
 
-TEST_F(AssemblyListingTest, LongDataGoesOnRowsOfItsOwn) {
-  ASSERT_TRUE(Assemble(" ORG $10\n DB 1,2,3,4,5,6,7\n DW $ABCD\n"));
-  EXPECT_EQ(SourceRows(), (Lines{
-                              "                                1   ORG $10",
-                              "0010  01 02 03 04 05            2   DB 1,2,3,4,5,6,7",
-                              "0015  06 07",
-                              "0017  AB CD                     3   DW $ABCD",
-                          }));
-}
-
-TEST_F(AssemblyListingTest, AMacroInvocationShowsItsExpansion) {
-  ASSERT_TRUE(Assemble("put MACRO(value)\n LDA #value\n STA $20\n DB value\n MEND\n ORG $100\n put(7)\n"));
-  EXPECT_EQ(SourceRows(), (Lines{
-                              "                                1  put MACRO(value)",
-                              "                                2   LDA #value",
-                              "                                3   STA $20",
-                              "                                4   DB value",
-                              "                                5   MEND",
-                              "                                6   ORG $100",
-                              "0100                            7   put(7)",
-                              "0100  86 07              2 +                   lda #$07",
-                              "0102  97 20              4 +                   sta $0020",
-                              "0104  07                   +",
-                          }));
-}
-
-TEST_F(AssemblyListingTest, ALineRepeatedByALoopListsEveryPlaceItPlanted) {
-  ASSERT_TRUE(Assemble(" ORG $40\n LOOP 2\n NOP\n DB 9\n LEND\n"));
-  EXPECT_EQ(SourceRows(), (Lines{
-                              "                                1   ORG $40",
-                              "                                2   LOOP 2",
-                              "0040                            3   NOP",
-                              "0040  12                 2 +                   nop",
-                              "0042  12                 2 +                   nop",
-                              "0041  09                        4   DB 9",
-                              "0043  09",
-                              "                                5   LEND",
-                          }));
+TEST_F(AssemblyListingTest, LinesWithTheirAddressesBytesCyclesAndExpansions) {
+  const TListingCase Cases[] = {
+      {"instructions with their cycles",
+       "; a comment\n ORG $2000\nstart LDX #$1234\n LDA [,X]\n BEQ start\n LBNE start\n",
+       {
+           "                                1  ; a comment",
+           "                                2   ORG $2000",
+           "2000  8E 12 34           3      3  start LDX #$1234",
+           "2003  A6 94              7      4   LDA [,X]",
+           "2005  27 F9              3      5   BEQ start",
+           // A long conditional branch takes a cycle more when it branches.
+           "2007  10 26 FF F5      5/6      6   LBNE start",
+       }},
+      {"long data on rows of its own",
+       " ORG $10\n DB 1,2,3,4,5,6,7\n DW $ABCD\n",
+       {
+           "                                1   ORG $10",
+           "0010  01 02 03 04 05            2   DB 1,2,3,4,5,6,7",
+           "0015  06 07",
+           "0017  AB CD                     3   DW $ABCD",
+       }},
+      {"a macro invocation and its expansion",
+       "put MACRO(value)\n LDA #value\n STA $20\n DB value\n MEND\n ORG $100\n put(7)\n",
+       {
+           "                                1  put MACRO(value)",
+           "                                2   LDA #value",
+           "                                3   STA $20",
+           "                                4   DB value",
+           "                                5   MEND",
+           "                                6   ORG $100",
+           "0100                            7   put(7)",
+           "0100  86 07              2 +                   lda #$07",
+           "0102  97 20              4 +                   sta $0020",
+           "0104  07                   +",
+       }},
+      {"a line repeated by a loop, at every place it planted",
+       " ORG $40\n LOOP 2\n NOP\n DB 9\n LEND\n",
+       {
+           "                                1   ORG $40",
+           "                                2   LOOP 2",
+           "0040                            3   NOP",
+           "0040  12                 2 +                   nop",
+           "0042  12                 2 +                   nop",
+           "0041  09                        4   DB 9",
+           "0043  09",
+           "                                5   LEND",
+       }},
+  };
+  for (const TListingCase& Case : Cases) {
+    ASSERT_TRUE(Assemble(Case.Source)) << Case.What << ::testing::PrintToString(Report());
+    EXPECT_EQ(SourceRows(), Case.Rows) << Case.What;
+  }
 }
 
 TEST_F(AssemblyListingTest, IncludedSourcesFollowTheirIncludeWithTheirDepth) {
