@@ -10,20 +10,19 @@ deb=$(ls ./*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 
 expected=(./usr/bin/quor ./usr/share/man/man1/quor.1.gz ./usr/share/bash-completion/completions/quor)
-if [ -e src/ui/quorish ]; then
-  expected+=(./usr/share/man/man1/quorish.1.gz)
-  # The desktop program installs its own files once its install rules are in the build.
-  if grep -q 'file(INSTALL' src/ui/cmake_install.cmake 2>/dev/null; then
-    expected+=(./usr/bin/quorish './usr/share/icons/hicolor/*' './usr/share/applications/*.desktop')
-  else
-    echo "check-package: the desktop program installs nothing yet: quorish, its icon and desktop entry not checked"
-  fi
+if grep -q '^QUOR_UI:BOOL=ON' CMakeCache.txt; then
+  expected+=(./usr/bin/quorish ./usr/share/man/man1/quorish.1.gz './usr/share/icons/hicolor/*/apps/quorish.png'
+    ./usr/share/applications/quorish.desktop)
 fi
 
 missing=0
 for pattern in "${expected[@]}"; do
-  # shellcheck disable=SC2053 # the patterns are globs on purpose
-  if ! grep -q . <(while IFS= read -r file; do [[ $file == $pattern ]] && echo "$file"; done <<<"$contents"); then
+  found=0
+  while IFS= read -r file; do
+    # shellcheck disable=SC2053 # the patterns are globs on purpose
+    [[ $file == $pattern ]] && found=1
+  done <<<"$contents"
+  if [ $found = 0 ]; then
     echo "check-package: $deb lacks $pattern"
     missing=$((missing + 1))
   fi

@@ -1,5 +1,7 @@
 #include "gnu_messages.h"
 
+#include <algorithm>
+
 namespace quor::cli {
 
 namespace {
