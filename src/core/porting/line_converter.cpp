@@ -77,6 +77,7 @@ class TLineConversion {
   TMotorolaLine Line;
   std::vector<TFieldEdit> Edits;
   std::string Problem;
+  std::string_view QuorSpelling;  // the operation as the operand decided it, if it did
 
   TLineChanges& Changes() { return Result.Changes; }
 
@@ -145,9 +146,8 @@ class TLineConversion {
     }
     Label(false);
     SplitOperand(Text, ShapeOf(Operation.Kind), Line);
-    const std::string NewOperation = QuorOperation(OperationText, Operation);
     if (!Operand(Operation, OperationText)) return false;
-    Replace(Line.Operation, NewOperation);
+    Replace(Line.Operation, QuorOperation(OperationText, TOperation{Operation.Kind, QuorSpelling.empty() ? Operation.Quor : QuorSpelling}));
     Comment();
     Finish();
     return true;
@@ -159,9 +159,12 @@ class TLineConversion {
       case TOperationKind::Inherent: return true;
       case TOperationKind::Text: {
         const TTextKind Kind = TextKindOf(OperationText);
-        if (Kind != TTextKind::Plain) Changes().Add(pcDirective, std::string(OperationText) + " -> FCC");
         TConvertedText Converted = ConvertTextOperand(Operand, Kind, Context.Expression, Changes());
         if (!Converted.bOk) return Fail(Converted.Problem);
+        QuorSpelling = Converted.Operation;
+        if (Kind != TTextKind::Plain) {
+          Changes().Add(pcDirective, std::string(OperationText) + " -> " + std::string(QuorSpelling));
+        }
         Replace(Line.Operand, Converted.Operand);
         return true;
       }

@@ -1,5 +1,7 @@
 #include "porting/operand_fields.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "porting/character_constants.h"
 #include "porting/quor_names.h"
@@ -13,6 +15,14 @@ bool IsRegisterField(std::string_view Field) {
   while (!Field.empty() && Field.front() == '-') Field.remove_prefix(1);
   while (!Field.empty() && Field.back() == '+') Field.remove_suffix(1);
   return IsRegisterName(Field);
+}
+
+// The 6309's registers are no keywords while the 6809 is selected, so a 6809 program may
+// have labels of those names: a bare E, F, W or V that the program renames is a label.
+bool IsRenamedLabel(std::string_view Field, const TExpressionContext& Context) {
+  static constexpr std::string_view Only6309[] = {"E", "F", "W", "V", "e", "f", "w", "v"};
+  const bool b6309 = std::find(std::begin(Only6309), std::end(Only6309), Field) != std::end(Only6309);
+  return b6309 && Context.Renames && Context.Renames->contains(std::string(Field));
 }
 
 // A register written in mixed case is no Quor keyword: upper case it.
@@ -81,7 +91,7 @@ TConvertedOperand ConvertOperandFields(std::string_view Operand, bool bRegisters
       Suffix = "]";
       Field.remove_suffix(1);
     }
-    if (Field.empty() || (bRegisters && IsRegisterField(Field))) {
+    if (Field.empty() || (bRegisters && IsRegisterField(Field) && !IsRenamedLabel(Field, Context))) {
       Result.Fields.push_back(Prefix + RegisterField(Field) + Suffix);
       continue;
     }

@@ -84,6 +84,7 @@ TConvertedText ConvertTextOperand(std::string_view Operand, TTextKind Kind, cons
   if (Kind == TTextKind::Plain && Quor != Original) {
     Changes.Add(pcFccDelimiter, std::string(Original) + " -> " + Quor);
   }
+  if (Quor.front() != '"' && Quor.front() != '\'') Result.Operation = "FCB";
   Result.Operand = std::move(Quor);
   Result.bOk = true;
   return Result;

@@ -15,6 +15,9 @@ enum class TTextKind : unsigned char { Plain, LastBitSet, ZeroEnded };  // FCC, 
 struct TConvertedText {
   bool bOk = false;
   std::string Operand;  // Quor's list
+  // FCC, or FCB when the list holds no string (FCS of one character): FCC $C1 would read
+  // as a text between two "$" when ported again.
+  std::string_view Operation = "FCC";
   std::string Problem;
 };
 

@@ -22,7 +22,7 @@ struct TCase {
 class LineConverterTest : public ::testing::Test {
  protected:
   LineConverterTest() {
-    for (const char* Label : {"END", "INT", "SWI3", "LOOP.1", "TAB", "START", "COUNT", "TABLE", "TABLEN"}) {
+    for (const char* Label : {"END", "INT", "SWI3", "LOOP.1", "TAB", "START", "COUNT", "TABLE", "TABLEN", "W"}) {
       Labels.AddDefinition(Label);
     }
     Labels.AddWordsOf("END_ is taken");
@@ -91,6 +91,7 @@ TEST_F(LineConverterTest, TextDirectives) {
       {"        FCC   'IT\"S'", "        FCC   'IT\"S'", {}},
       {"        FCC   ,A\"B'C,", "        FCC   \"A\",'\"',\"B'C\"", {pcFccDelimiter}},
       {"        FCS   /AB/", "        FCC   \"A\",$C2", {pcDirective}},
+      {"        FCS   /Q/", "        FCB   $D1", {pcDirective}},
       {"        FCN   /OK/  END OF TEXT", "        FCC   \"OK\",0 ;END OF TEXT", {pcDirective, pcFreeComment}},
   };
   for (const TCase& Case : Cases) Check(Case);
@@ -156,6 +157,8 @@ TEST_F(LineConverterTest, OperandsQuorReadsAlready) {
       {"        LDA   [,X++]", "        LDA   [,X++]", {}},
       {"        TFR   a,dp", "        TFR   a,dp", {}},
       {"        LDA   b,Y", "        LDA   b,Y", {}},
+      {"        LDD   W", "        LDD   W_", {pcLabelRenamed}},  // a label the 6809 program defines
+      {"        LDD   W,X", "        LDD   W_,X", {pcLabelRenamed}},
       {"", "", {}},
   };
   for (const TCase& Case : Cases) Check(Case);
