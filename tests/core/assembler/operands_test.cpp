@@ -65,6 +65,12 @@ TEST_F(OperandsTest, ForcedOffsetToALaterLabelSettles) {
   ExpectPlants(" LEAX <Next,PCR\nNext NOP", {0x30, 0x8C, 0x00, 0x12});
 }
 
+TEST_F(OperandsTest, ForcedOffsetsFromW) {
+  Select6309();
+  ExpectPlants(" LDA >5,W", {0xA6, 0xAF, 0x00, 0x05});  // always 16 bits
+  EXPECT_EQ(ErrorOf(" LDA <5,W"), "\"main.asm\":    2  : Illegal addressing mode");
+}
+
 TEST_F(OperandsTest, ForcedEightBitOffsetOutOfReach) {
   const char* Cases[] = {" LDA <200,X", " LDA <-129,Y", " LEAX <T,PCR\n ORG $2000\nT NOP"};
   for (const char* Statement : Cases) {
