@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file of the core includes a folder at its own level or above it. The order,
-# lowest first: common; machine; isa; the engines; workspace. A folder may include itself.
+# lowest first: common; machine; isa; the engines (porting among them); workspace. A folder may include itself.
 # The breakpoint language reads the assembler's keyword table, lexer and symbols: that is
 # part of its job, so those three headers are the one crossing between engines.
 set -euo pipefail
@@ -11,7 +11,7 @@ level() {
     common) echo 0 ;;
     machine) echo 1 ;;
     isa) echo 2 ;;
-    assembler | emulator | disassembler | editor | link | settings) echo 3 ;;
+    assembler | emulator | disassembler | editor | link | porting | settings) echo 3 ;;
     workspace) echo 4 ;;
     *) echo 99 ;;
   esac

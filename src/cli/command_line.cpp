@@ -20,6 +20,7 @@ TAssemblerSettings TAssemblerFlags::Settings() const {
   if (bLogicHighPriority) s.bLogicOperatorHighPriority = true;
   if (bNoLogicHighPriority) s.bLogicOperatorHighPriority = false;
   s.bSupportStringEscapes = bStringEscapes;
+  s.bWarnStatementAfterOperand = bWarnStatementAfterOperand;
   s.bReportEveryPass = bReportEveryPass;
   s.bDetailedReports = bDetailed;
   s.ProgramDirectory = ProgramDirectory();
@@ -45,6 +46,8 @@ void AddAssemblerFlags(CLI::App& Command, TAssemblerFlags& Flags) {
   High->excludes(Low);
   Command.add_flag("--string-escapes", Flags.bStringEscapes,
                    "strings support escape sequences (qoSupportStringEscapes)");
+  Command.add_flag("--warn-statement-after-operand", Flags.bWarnStatementAfterOperand,
+                   "warn of a second statement after an operand on one line (qoWarnStatementAfterOperand)");
   Command.add_flag("--report-every-pass", Flags.bReportEveryPass, "show the reports of every pass");
   Command.add_flag("--detailed", Flags.bDetailed, "detailed reports");
   Command.add_option("--cpu", Flags.Cpu, "processor selection")->check(CLI::IsMember({"6809", "6309"}));

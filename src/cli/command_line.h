@@ -23,6 +23,7 @@ struct TAssemblerFlags {
   bool bLogicHighPriority = false;
   bool bNoLogicHighPriority = false;
   bool bStringEscapes = false;
+  bool bWarnStatementAfterOperand = false;
   bool bReportEveryPass = false;
   bool bDetailed = false;
   std::string Cpu = "6809";

@@ -8,6 +8,7 @@
 #include "cputest_command.h"
 #include "dis_command.h"
 #include "link_command.h"
+#include "port_command.h"
 #include "run_command.h"
 #include "tidy_command.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   AddConvertCommand(Program, Convert);
   TLinkCommand Link;
   AddLinkCommand(Program, Link);
+  TPortCommand Port;
+  AddPortCommand(Program, Port);
   // Without a command there is nothing to do: show what there is (a usage error all the same).
   if (argc <= 1) {
     std::cerr << Program.help();
@@ -51,5 +54,6 @@ int main(int argc, char** argv) {
   if (Program.got_subcommand("tidy")) return RunTidyCommand(Tidy);
   if (Program.got_subcommand("convert")) return RunConvertCommand(Convert);
   if (Program.got_subcommand("link")) return RunLinkCommand(Link);
+  if (Program.got_subcommand("port")) return RunPortCommand(Port);
   return esUsage;
 }

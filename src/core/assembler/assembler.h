@@ -67,6 +67,7 @@ enum TOptionVariable : uint8_t {
   ovStringIndexFromZero,
   ovLogicOperatorsHighPri,
   ovSupportStringEscapes,
+  ovWarnStatementAfterOperand,
   OptionVariableCount
 };
 
@@ -282,7 +283,10 @@ class TAssembler final : private TLexerHost {
   bool ParseIndexRegisterForms(bool bBracket, TOperand& Operand);
   bool FinishRegisterIndexed(int32_t Index, bool bBracket, TOperand& Operand);
   bool NotInBrackets(bool bBracket);
-  bool ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand);
+  bool ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand,
+                          int ForcedSize = 0);
+  bool ForcedOffsetFits(int ForcedSize, int32_t Offset);
+  void CheckStatementAfterOperand();
   bool IsDirectPageAddress(int32_t Address) const { return ((Address ^ DPPage) & 0xFFFF00) == 0; }
   int SizeThroughTable(int Proposed);
   // encoder.cpp

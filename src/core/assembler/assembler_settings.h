@@ -25,6 +25,7 @@ struct TAssemblerSettings {
   bool bStringIndexFromZero = false;        // sets qoStringIndexFromZero
   bool bLogicOperatorHighPriority = true;   // sets qoLogicOperatorsHighPri to the marker
   bool bSupportStringEscapes = false;       // sets qoSupportStringEscapes
+  bool bWarnStatementAfterOperand = false;  // sets qoWarnStatementAfterOperand
   bool bReportEveryPass = false;            // "Show reports on every pass"
   bool bDetailedReports = false;            // "Detailed Reports"
   bool bHeavenOrHell = false;               // the developer setting

@@ -355,9 +355,14 @@ void TAssembler::StatementAfterKeyword() {
   DefinePendingLabel();
   if (const isa::TInstruction* Instruction = isa::FindInstruction(Keyword)) {
     EncodeInstruction(*Instruction);
+    CheckStatementAfterOperand();
     return;
   }
-  if (PlacementStatement(Keyword) || StructuredStatement(Keyword) || FileStatement(Keyword) ||
+  if (PlacementStatement(Keyword)) {
+    CheckStatementAfterOperand();
+    return;
+  }
+  if (StructuredStatement(Keyword) || FileStatement(Keyword) ||
       EnvironmentStatement(Keyword)) {
     return;
   }
@@ -373,6 +378,16 @@ void TAssembler::StatementAfterKeyword() {
     case tQUORERRORHEX: PrintStatement(Keyword); return;
     default: SyntaxErrorAtItem(); return;
   }
+}
+
+// An extension, off by default: a second statement straight after a complete instruction or
+// data statement is more often a comment that lacks its ";" (LDA #1 CLEAR IT plants a CLRA).
+void TAssembler::CheckStatementAfterOperand() {
+  if (Option(ovWarnStatementAfterOperand) == 0) return;
+  Lexer.LookItem();
+  const TItem Next = Lexer.Lex.Item;
+  if (Next == I_EOL || Next == I_Null || Lexer.IsChar(":") || Lexer.Lex.ILine != StatStartLine) return;
+  AddWarning(StatStartLine, "A statement follows the operand on the same line: start a comment with \";\"");
 }
 
 // The data, storage and placement statements; false for any other keyword.

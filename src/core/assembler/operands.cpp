@@ -107,16 +107,21 @@ bool TAssembler::ParseOperand(int ImmediateWidth, int OpcodeLength, TOperand& Op
 bool TAssembler::ParseOperandIn(int ImmediateWidth, int OpcodeLength, bool bBracket, TOperand& Operand) {
   Lexer.LookItem();
   const TLexPos& Lex = Lexer.Lex;
-  if (Lexer.IsChar(">")) {
+  if (Lexer.IsChar(">") || Lexer.IsChar("<")) {
+    const bool bLong = Lexer.IsChar(">");
     Lexer.GetItem();
     Operand.Value = Get_IntExpr();
-    Operand.Mode = TOperandMode::Extended;
-    Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 2);
-    return true;
-  }
-  if (Lexer.IsChar("<")) {
-    Lexer.GetItem();
-    Operand.Value = Get_IntExpr();
+    // An extension: before an indexed or PC-relative offset, < and > force its width.
+    Lexer.LookItem();
+    if (Lexer.IsChar(",")) {
+      Lexer.GetItem();
+      return ParseOffsetIndexed(Operand.Value, OpcodeLength, bBracket, Operand, bLong ? 16 : 8);
+    }
+    if (bLong) {
+      Operand.Mode = TOperandMode::Extended;
+      Operand.SetBytes(static_cast<uint32_t>(Operand.Value), 2);
+      return true;
+    }
     if (!NotInBrackets(bBracket)) return false;
     if (!IsDirectPageAddress(Operand.Value)) AddError(msgAddressError);  // still encoded
     Operand.Mode = TOperandMode::Direct;
@@ -228,16 +233,32 @@ bool TAssembler::ParseIndexRegisterForms(bool bBracket, TOperand& Operand) {
   return FinishRegisterIndexed(Index, bBracket, Operand);
 }
 
+// A forced 8-bit offset that does not fit: "Range Error" once the values are final (earlier
+// passes may still hold forward references).
+bool TAssembler::ForcedOffsetFits(int ForcedSize, int32_t Offset) {
+  if (ForcedSize != 8 || (Offset >= -128 && Offset <= 127)) return true;
+  if (bOutputPass) AddError(msgRangeError);
+  return !bOutputPass;
+}
+
 // An offset then ",R": constant offsets of 0, 5, 8 or 16 bits, PC offsets, PC-relative
-// addresses, and the 6309's 16-bit offset from W.
-bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand) {
+// addresses, and the 6309's 16-bit offset from W. ForcedSize (8 or 16, from < or >) replaces
+// the chosen size.
+bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBracket, TOperand& Operand,
+                                    int ForcedSize) {
   Operand.Mode = TOperandMode::Indexed;
   Lexer.LookItem();
-  if (Offset == 0 && (Lexer.IsChar("--") || Lexer.IsChar("-"))) return ParseIndexRegisterForms(bBracket, Operand);
+  if (Offset == 0 && ForcedSize == 0 && (Lexer.IsChar("--") || Lexer.IsChar("-"))) {
+    return ParseIndexRegisterForms(bBracket, Operand);
+  }
   const TToken Register = Lexer.Lex.Item == I_TokenN ? Lexer.Lex.ITokVal : tNil;
   const int Index = IndexRegisterOf(Lexer.Lex);
   if (Register == tW) {
     Lexer.GetItem();
+    if (ForcedSize == 8) {  // W offsets are always 16 bits
+      AddError(msgIllegalAddressingMode);
+      return false;
+    }
     Operand.Postbyte = bBracket ? isa::wpOffset16Indirect : isa::wpOffset16;
     Operand.SetBytes(static_cast<uint32_t>(Offset), 2);
     return true;
@@ -245,7 +266,7 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
   if (Index >= 0) {
     Lexer.GetItem();
     Lexer.LookItem();
-    if (Offset == 0 && (Lexer.IsChar("++") || Lexer.IsChar("+"))) {
+    if (Offset == 0 && ForcedSize == 0 && (Lexer.IsChar("++") || Lexer.IsChar("+"))) {
       return FinishRegisterIndexed(Index, bBracket, Operand);
     }
     // Offsets from 32768 to 65535 are addresses used as offsets: 16 bits, taken modulo 65536.
@@ -256,7 +277,12 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
     const int32_t Signed = Offset;
     int Size = Signed == 0 ? 0 : (Signed >= -16 && Signed <= 15) ? 5 : (Signed >= -128 && Signed <= 127) ? 8 : 16;
     if (bBracket && Size == 5) Size = 8;
-    Size = SizeThroughTable(Size);
+    if (ForcedSize != 0) {
+      if (!ForcedOffsetFits(ForcedSize, Signed)) return false;
+      Size = ForcedSize;
+    } else {
+      Size = SizeThroughTable(Size);
+    }
     switch (Size) {
       case 0: Operand.Postbyte = Indexed(isa::ifNoOffset, Index, bBracket); break;
       case 5: Operand.Postbyte = isa::Offset5Postbyte(static_cast<TIndexRegister>(Index), Signed); break;
@@ -274,7 +300,8 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
   if (Register == tPC || Register == tPCR) {
     Lexer.GetItem();
     const int32_t Distance = Register == tPC ? Offset : Offset - (CurrentSegment().LinePC + OpcodeLength + 2);
-    const int Size = SizeThroughTable((Distance >= -128 && Distance <= 127) ? 8 : 16);
+    if (!ForcedOffsetFits(ForcedSize, Distance)) return false;
+    const int Size = ForcedSize != 0 ? ForcedSize : SizeThroughTable((Distance >= -128 && Distance <= 127) ? 8 : 16);
     if (Size == 8) {
       Operand.Postbyte = Indexed(isa::ifPCRelative8, isa::irX, bBracket);
       Operand.SetBytes(static_cast<uint32_t>(Distance), 1);

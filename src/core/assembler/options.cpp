@@ -58,7 +58,8 @@ void TAssembler::DefineOutsideLabels() {
 void TAssembler::DefineOptionVariables() {
   static constexpr std::string_view Names[OptionVariableCount] = {
       "qoStrict",   "qoCheckORG",           "qoAllowFloatingLabels",   "qoWarnLeadingZero",
-      "qoWarnFlow", "qoStringIndexFromZero", "qoLogicOperatorsHighPri", "qoSupportStringEscapes"};
+      "qoWarnFlow", "qoStringIndexFromZero", "qoLogicOperatorsHighPri", "qoSupportStringEscapes",
+      "qoWarnStatementAfterOperand"};
   const TAssemblerSettings& s = Settings;
   const int32_t Values[OptionVariableCount] = {
       s.bStrictMode ? 1 : 0,
@@ -68,7 +69,8 @@ void TAssembler::DefineOptionVariables() {
       s.bExecutingChecks ? 0 : 1,
       s.bStringIndexFromZero ? 1 : 0,
       s.bLogicOperatorHighPriority ? LogicHighPriorityMarker : 0,
-      s.bSupportStringEscapes ? 1 : 0};
+      s.bSupportStringEscapes ? 1 : 0,
+      s.bWarnStatementAfterOperand ? 1 : 0};
   for (int v = 0; v < OptionVariableCount; ++v) {
     TExpRes Value;
     Value.SetInt(Values[v]);

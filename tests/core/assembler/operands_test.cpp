@@ -44,6 +44,40 @@ TEST_F(OperandsTest, IndexedOffsetsTakeTheSmallestForm) {
   for (const auto& [Statement, Expected] : Cases) ExpectPlants(Statement, Expected);
 }
 
+// An extension: < and > before an indexed or PC-relative offset force 8 or 16 bits, in
+// brackets too. T is $1010, the statements start at $1000.
+TEST_F(OperandsTest, ForcedOffsetWidths) {
+  const std::pair<const char*, TBytes> Cases[] = {
+      {" LDA <5,X", {0xA6, 0x88, 0x05}},              {" LDA >5,X", {0xA6, 0x89, 0x00, 0x05}},
+      {" LDA <0,X", {0xA6, 0x88, 0x00}},              {" LDA >0,Y", {0xA6, 0xA9, 0x00, 0x00}},
+      {" LDA >-2,U", {0xA6, 0xC9, 0xFF, 0xFE}},       {" LDA [<5,X]", {0xA6, 0x98, 0x05}},
+      {" LDA [>5,X]", {0xA6, 0x99, 0x00, 0x05}},      {" LDA <5,PC", {0xA6, 0x8C, 0x05}},
+      {" LDA >5,PC", {0xA6, 0x8D, 0x00, 0x05}},       {" LEAX <T,PCR", {0x30, 0x8C, 0x0D}},
+      {" LEAX >T,PCR", {0x30, 0x8D, 0x00, 0x0C}},     {" LDA [<T,PCR]", {0xA6, 0x9C, 0x0D}},
+      {" LDA [>T,PCR]", {0xA6, 0x9D, 0x00, 0x0C}},    {" LDY >T,PCR", {0x10, 0xAE, 0x8D, 0x00, 0x0B}},
+      {" STA >16,S", {0xA7, 0xE9, 0x00, 0x10}},       {" LDA >$12", {0xB6, 0x00, 0x12}},
+  };
+  for (const auto& [Statement, Expected] : Cases) ExpectPlants(std::string(Statement) + "\nT EQU $1010", Expected);
+}
+
+TEST_F(OperandsTest, ForcedOffsetToALaterLabelSettles) {
+  // In the first pass the label is still unknown (0), far out of an 8-bit reach.
+  ExpectPlants(" LEAX <Next,PCR\nNext NOP", {0x30, 0x8C, 0x00, 0x12});
+}
+
+TEST_F(OperandsTest, ForcedOffsetsFromW) {
+  Select6309();
+  ExpectPlants(" LDA >5,W", {0xA6, 0xAF, 0x00, 0x05});  // always 16 bits
+  EXPECT_EQ(ErrorOf(" LDA <5,W"), "\"main.asm\":    2  : Illegal addressing mode");
+}
+
+TEST_F(OperandsTest, ForcedEightBitOffsetOutOfReach) {
+  const char* Cases[] = {" LDA <200,X", " LDA <-129,Y", " LEAX <T,PCR\n ORG $2000\nT NOP"};
+  for (const char* Statement : Cases) {
+    EXPECT_EQ(ErrorOf(Statement), "\"main.asm\":    2  : Range Error") << Statement;
+  }
+}
+
 TEST_F(OperandsTest, IndexedFormsThatDoNotExist) {
   const std::pair<const char*, const char*> Cases[] = {
       {" LDA [,X+]", "Illegal addressing mode"},  {" LDA [,-X]", "Illegal addressing mode"},

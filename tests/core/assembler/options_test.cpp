@@ -54,6 +54,31 @@ TEST_F(OptionsTest, StrictExtendedAndRadix) {
   EXPECT_EQ(Int("r5"), 10);
 }
 
+// Off by default; on, a second statement straight after an instruction or data statement
+// warns (a comment that lacks its ";"), while ":" or a line end after it does not.
+TEST_F(OptionsTest, StatementAfterOperandWarning) {
+  const std::string Warning = "\"main.asm\":    2  : Warning! A statement follows the operand on the same line";
+  auto Warned = [&] {
+    for (const std::string& Line : Messages()) {
+      if (Line.starts_with(Warning)) return true;
+    }
+    return false;
+  };
+  const std::pair<const char*, bool> Cases[] = {
+      {" LDA #1 CLRA", true},     {" TST 5 NOP", true},   {" SWI3 DS 2", true},  {" DB 1 NOP", true},
+      {" LDA #1 ; CLEAR IT", false}, {" NOP : NOP", false}, {"here NOP", false}, {" LDA #1", false},
+  };
+  for (const auto& [Statement, bWarns] : Cases) {
+    EXPECT_TRUE(Assemble(std::string("qoWarnStatementAfterOperand = 1\n") + Statement)) << Statement;
+    EXPECT_EQ(Warned(), bWarns) << Statement;
+    EXPECT_TRUE(Assemble(std::string("; off by default\n") + Statement)) << Statement;
+    EXPECT_FALSE(Warned()) << Statement;
+  }
+  Asm.Settings.bWarnStatementAfterOperand = true;
+  EXPECT_TRUE(Assemble("; on from the settings\n LDA #1 CLRA"));
+  EXPECT_TRUE(Warned());
+}
+
 TEST_F(OptionsTest, FloatingLabelsNeedTheOption) {
   EXPECT_FALSE(Assemble("alone\n"));
   EXPECT_EQ(Messages().front(), "\"main.asm\":    1  : Syntax Error");

@@ -1,0 +1,2 @@
+* Included by portdemo.asm: its label is a Quor keyword too.
+SIN     FCB   $55,%1010
