@@ -25,7 +25,7 @@ TEST(QuorManPage, DescribesEveryOptionOfEveryCommand) {
   const std::string Page = TScratchFolder::Contents(QUOR_MAN_PAGE);
   const std::regex LongOption("--[a-z][a-z0-9-]*");
   int nOptions = 0;
-  for (const char* Command : {"asm", "run", "cputest", "dis", "tidy", "convert", "link"}) {
+  for (const char* Command : {"asm", "run", "cputest", "dis", "tidy", "convert", "link", "port"}) {
     const TRun Help = RunQuor({Command, "--help"});
     ASSERT_EQ(Help.Status, 0) << Command;
     EXPECT_NE(Page.find(std::string(".SS \"quor ") + Command), std::string::npos) << Command;

@@ -1,5 +1,7 @@
 #include "porting/label_renamer.h"
 
+#include <unordered_map>
+
 #include "common/text.h"
 #include "porting/quor_names.h"
 
@@ -13,12 +15,13 @@ bool NeedsNewName(std::string_view Label) {
   return !IsQuorIdentifier(Label) || IsQuorKeyword(Label) || IsPredefinedName(Label);
 }
 
-// The label with every character Quor does not take as "_" (and "_" in front of a leading
-// digit), then "_" when that is still a keyword.
+// The label with every character Quor does not take as "_" (and "_" in front of anything
+// but a letter or "_" at its start, so that a numbered form is always a name), then "_" when
+// that is still a keyword.
 std::string BaseName(std::string_view Label) {
   std::string Name;
   for (const char c : Label) Name += (IsLetter(c) || IsDigit(c) || c == '_' || c == '$') ? c : '_';
-  if (Name.empty() || IsDigit(Name[0])) Name.insert(Name.begin(), '_');
+  if (Name.empty() || !(IsLetter(Name[0]) || Name[0] == '_')) Name.insert(Name.begin(), '_');
   if (IsQuorKeyword(Name)) Name += '_';
   // Every name of the option variables' form is reserved, whatever follows: a prefix then.
   if (IsPredefinedName(Name)) Name = IsPredefinedName(Name + '_') ? '_' + Name : Name + '_';
@@ -48,11 +51,14 @@ TRenameMap TLabelRenamer::Renames() const {
   TRenameMap Map;
   std::unordered_set<std::string> Taken(Words);
   Taken.insert(Defined.begin(), Defined.end());
+  // The next number to try after each base, so that many labels with one base stay linear.
+  std::unordered_map<std::string, int> NextNumber;
   for (const std::string& Label : Definitions) {
     if (!NeedsNewName(Label)) continue;
     const std::string Base = BaseName(Label);
     std::string Name = Base;
-    for (int n = 1; Taken.contains(Name) || NeedsNewName(Name); ++n) Name = Base + std::to_string(n);
+    int& n = NextNumber[Base];
+    while (Taken.contains(Name) || NeedsNewName(Name)) Name = Base + std::to_string(++n);
     Taken.insert(Name);
     Map.emplace(Label, Name);
   }

@@ -32,10 +32,15 @@ TEST(LabelRenamerTest, NewNamesNeverMeetAnotherName) {
   Labels.AddDefinition("INT_");
   Labels.AddDefinition("A.B");
   Labels.AddDefinition("A_B");
+  // A leading "$" is no start of a Quor name, numbered or not.
+  Labels.AddDefinition("$X");
+  Labels.AddDefinition("$");
   Labels.AddWordsOf("        LDA   INT_1   ; a word used but defined elsewhere");
   const TRenameMap Map = Labels.Renames();
   EXPECT_EQ(Map.at("INT"), "INT_2");
   EXPECT_EQ(Map.at("A.B"), "A_B1");
+  EXPECT_EQ(Map.at("$X"), "_$X");
+  EXPECT_EQ(Map.at("$"), "_$");
   for (const auto& [Old, New] : Map) {
     EXPECT_TRUE(IsQuorIdentifier(New)) << New;
     EXPECT_FALSE(IsQuorKeyword(New)) << New;
