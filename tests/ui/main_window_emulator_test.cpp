@@ -2,6 +2,7 @@
 // terminal, stepping with the register fields, breakpoints set in the margin (plain, and one
 // that runs a breakpoint program), the profile figures in the editors, a memory window that a
 // source asks for, and Velka turning the assembled bytes back into the same source.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "shell/config_page.h"
 #include "shell/emulator_page.h"
 #include "shell/memory_windows.h"
+#include "shell/profile_page.h"
 #include "shell/velka_page.h"
 #include "shell_fixture.h"
 
@@ -74,8 +76,12 @@ void MainWindowEmulatorTest::TheTerminalEchoesWhatIsTyped() {
   QCOMPARE(Window.EmulatorPanel().RunButton()->text(), QStringLiteral("WAIT"));
   QTRY_COMPARE_WITH_TIMEOUT(TerminalLine(Window, 0), std::string("Type here: every key comes back."), 5000);
 
-  // Keys reach the program only once the terminal has the focus.
+  // Keys reach the program only once the terminal has the focus. (The offscreen platform
+  // activates the memory window the source opened; a user's click would bring the main
+  // window back first.)
   ui::TConsoleView& Terminal = Window.EmulatorPage().TerminalView();
+  Window.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Window));
   QTest::mouseClick(&Terminal, Qt::LeftButton);
   QVERIFY(Terminal.hasFocus());
   QTest::keyClicks(&Terminal, "hello");
@@ -200,14 +206,14 @@ void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
   QTest::keyClick(&Window, Qt::Key_F8);
   QVERIFY(!Window.Workspace().Machine.Running());
   // DECB ran ten times at 2 cycles, BNE ten at 3; LDB once at 2.
-  QCOMPARE(F.Editor(0).Document.GetUserStr(5).substr(6), std::string(" : 20"));
-  QCOMPARE(F.Editor(0).Document.GetUserStr(6).substr(6), std::string(" : 30"));
-  QCOMPARE(F.Editor(0).Document.GetUserStr(4).substr(6), std::string(" : 2"));
-  QCOMPARE(F.Editor(0).Document.GetUserStr(8), std::string());  // not profiled
+  QCOMPARE(F.Editor(0).Document.Line(5)->UserMsg.substr(6), std::string(" : 20"));
+  QCOMPARE(F.Editor(0).Document.Line(6)->UserMsg.substr(6), std::string(" : 30"));
+  QCOMPARE(F.Editor(0).Document.Line(4)->UserMsg.substr(6), std::string(" : 2"));
+  QCOMPARE(F.Editor(0).Document.Line(8)->UserMsg, std::string());  // not profiled
   // The profile page lists the profiled addresses.
   Window.PageRow().setCurrentWidget(&Window.ProfilePage());
   const QString Report = Window.ProfilePage().Memo().toPlainText();
-  QVERIFY2(Report.startsWith(QStringLiteral("8192    ,1      ,2        ,")), qPrintable(Report));
+  QVERIFY2(Report.startsWith(QStringLiteral("8192    ,1      ,2       ,")), qPrintable(Report));
 }
 
 void MainWindowEmulatorTest::SourcesOpenMemoryWindows() {

@@ -110,6 +110,7 @@ class TMainWindow : public QMainWindow {
   // --- main_window_emulator.cpp
   // The emulator page in front; the run is then followed there.
   void ShowEmulatorPage();
+  void ShowAssemblerPage();
   // ShowRegisters: the register fields, the instruction at PC and the register panel's memory
   // lines when the emulator page shows, the run line when asked, and every hex view.
   void ShowRegisters(bool bMarkRunLine);
@@ -156,7 +157,6 @@ class TMainWindow : public QMainWindow {
   void BuildStatusBar();
   void ConnectHosts();
   void Idle();
-  void ShowAssemblerPage();
   void BuildCodePage();
 
   // --- main_window_actions.cpp

@@ -49,9 +49,8 @@ void TMainWindow::ConnectEmulator() {
   EmulatorHost.OnMessage = [this](const std::string& Text) { EmulationMsg(Text); };
   EmulatorHost.OnPlaceText = [this](uint16_t Address) { return PlaceTextForStop(Address); };
   EmulatorHost.OnConsole = [this](uint8_t Ch) {
-    TConsole& Terminal = EmuPage->Terminal();
-    Terminal.WriteChar(Ch);
-    if (Ch == '\r') Terminal.WriteChar('\n');
+    // The engine itself follows a carriage return with a line feed.
+    EmuPage->Terminal().WriteChar(Ch);
     // One repaint for all the characters of a run, once it has returned.
     if (bTerminalRefreshQueued) return;
     bTerminalRefreshQueued = true;

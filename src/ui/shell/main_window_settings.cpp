@@ -61,9 +61,8 @@ void TMainWindow::WriteSettings() {
   WriteEmulatorSettings();
   TLayeredSettings Layered(Services.Settings);
   WriteAppSettings(Layered, AppSettings);
-  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) {
-    if (MemoryForms->Exists(Slot)) WriteExtraFormPlace(Layered, Slot, MemoryForms->CurrentPlaces()[static_cast<size_t>(Slot)]);
-  }
+  const TExtraFormPlaces& Places = MemoryForms->CurrentPlaces();
+  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) WriteExtraFormPlace(Layered, Slot, Places[static_cast<size_t>(Slot)]);
   Recent.Save(Services.SupportFiles);
 }
 

@@ -10,6 +10,8 @@ namespace quor::ui {
 TMemoryForm::TMemoryForm(QWidget* Parent)
     : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), View(new THexPanelView) {
   setObjectName(QStringLiteral("MemoryForm"));
+  // An assembly that opens a window leaves the keyboard with the window the user works in.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   View->setObjectName(QStringLiteral("pnxHex"));
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
@@ -31,8 +33,9 @@ TMemoryWindows::~TMemoryWindows() {
 const TExtraFormPlaces& TMemoryWindows::CurrentPlaces() {
   for (size_t c = 0; c < Forms.size(); ++c) {
     if (!Forms[c]) continue;
-    const QRect Frame = Forms[c]->geometry();
-    Places[c] = {Frame.x(), Frame.y(), Frame.width(), Frame.height()};
+    // The frame's corner, as move() takes it, and the inside's size, as resize() takes it.
+    const TMemoryForm& Form = *Forms[c];
+    Places[c] = {Form.x(), Form.y(), Form.width(), Form.height()};
   }
   return Places;
 }
@@ -40,7 +43,9 @@ const TExtraFormPlaces& TMemoryWindows::CurrentPlaces() {
 void TMemoryWindows::ResetExtraFormsPositions() {
   Places.fill(TExtraFormPlace{});
   for (size_t c = 0; c < Forms.size(); ++c) {
-    if (Forms[c]) Forms[c]->setGeometry(0, 0, 200, 100);
+    if (!Forms[c]) continue;
+    Forms[c]->move(0, 0);
+    Forms[c]->resize(200, 100);
   }
 }
 
@@ -58,8 +63,8 @@ void TMemoryWindows::UpdateExtraFormsList(const std::vector<TMemoryWindowRequest
     if (!Form) {
       Form = new TMemoryForm(&Owner);
       const TExtraFormPlace& Place = Places[c];
-      Form->setGeometry(static_cast<int>(Place.Left), static_cast<int>(Place.Top), static_cast<int>(Place.Width),
-                        static_cast<int>(Place.Height));
+      Form->move(static_cast<int>(Place.Left), static_cast<int>(Place.Top));
+      Form->resize(static_cast<int>(Place.Width), static_cast<int>(Place.Height));
       Form->Panel().SetDataProvider(Provider);
     }
     const TMemoryWindowRequest& Request = Requests[c];
