@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "controls/console_view.h"
@@ -17,6 +19,7 @@
 #include "common/text.h"
 #include "controls/qt_text.h"
 #include "shell/breakpoint_page.h"
+#include "shell/code_page.h"
 #include "shell/config_page.h"
 #include "shell/emulator_page.h"
 #include "shell/memory_windows.h"
@@ -36,17 +39,27 @@ std::string TerminalLine(ui::TMainWindow& Window, int Row) {
   return Window.EmulatorPage().Terminal().ReadScreenLine(Row);
 }
 
-// Clicks the breakpoint margin (the editor's second user field) of line L.
-void ClickMargin(ui::TEditorView& View, int32_t L, Qt::KeyboardModifiers Modifiers = {}) {
+// A point in the breakpoint margin (the editor's second user field) of line L; (-1, -1) when
+// the line has none.
+QPoint MarginPoint(ui::TEditorView& View, int32_t L) {
   const int Y = View.CharToScreen(L, 1).y() + View.LineHeight() / 2;
   for (int X = 0; X < View.MarginWidth(); ++X) {
     const ui::TEditorHit Hit = View.HitTest(QPoint(X, Y));
-    if (Hit.Field == vfUser2 && Hit.Line == L) {
-      QTest::mouseClick(&View, Qt::LeftButton, Modifiers, QPoint(X + 2, Y));
-      return;
-    }
+    if (Hit.Field == vfUser2 && Hit.Line == L) return {X + 2, Y};
   }
-  QFAIL("no breakpoint margin on that line");
+  return {-1, -1};
+}
+
+void ClickMargin(ui::TEditorView& View, int32_t L, Qt::KeyboardModifiers Modifiers = {}) {
+  const QPoint Point = MarginPoint(View, L);
+  QVERIFY2(Point.x() >= 0, "no breakpoint margin on that line");
+  QTest::mouseClick(&View, Qt::LeftButton, Modifiers, Point);
+}
+
+void SendMouse(QWidget& Widget, QEvent::Type Type, QPoint Point, Qt::MouseButtons Buttons,
+               Qt::KeyboardModifiers Modifiers) {
+  QMouseEvent Event(Type, Point, Widget.mapToGlobal(Point), Qt::LeftButton, Buttons, Modifiers);
+  QCoreApplication::sendEvent(&Widget, &Event);
 }
 
 }  // namespace
@@ -59,8 +72,10 @@ class MainWindowEmulatorTest : public QObject {
   void StepsShowTheRegistersAndFieldsEditThem();
   void AMarginBreakpointStopsTheRunOnItsLine();
   void ABreakpointProgramStopsOnlyWhenItSaysSo();
+  void AShiftDragPicksTheBreakpointTab();
   void ProfileFiguresFillTheProfiledLines();
   void SourcesOpenMemoryWindows();
+  void CodePanelsScrollAndLeadToTheSource();
   void VelkaTurnsTheBytesBackIntoTheSameSource();
   void VelkaAsksBeforeANewDefinitionReplacesAChangedOne();
 };
@@ -192,6 +207,46 @@ void MainWindowEmulatorTest::ABreakpointProgramStopsOnlyWhenItSaysSo() {
   QCOMPARE(Window.Workspace().Machine.Registers.PC, uint16_t(0x2003));
 }
 
+void MainWindowEmulatorTest::AShiftDragPicksTheBreakpointTab() {
+  TShellFixture F;
+  ui::TMainWindow& Window =
+      F.Open(F.Write("drag.asm", {"Quor_PC EQU go", " ORG $2000", "go LDA #0", "again INCA", " BRA again"}));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  ui::TEditorView& View = F.View(0);
+  const QPoint Press = MarginPoint(View, 4);
+  QVERIFY(Press.x() >= 0);
+  SendMouse(View, QEvent::MouseButtonPress, Press, Qt::LeftButton, Qt::ShiftModifier);
+  QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 4), uint8_t(1));
+  // Every 16 pixels from the press picks the next tab, rounded to nearest (halves to even),
+  // from 1 to 9 and round again; the cell of the line follows at once.
+  const std::pair<int, uint8_t> Drags[] = {{8, 1}, {24, 3}, {32, 3}, {40, 3}, {56, 5}, {144, 1}, {160, 2}, {0, 1}};
+  for (const auto& [Distance, Tab] : Drags) {
+    SendMouse(View, QEvent::MouseMove, Press + QPoint(0, Distance), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 4), Tab);
+    QCOMPARE(Window.Workspace().Memory.Marks[0x2002] & 0x0F, int(Tab));
+  }
+  SendMouse(View, QEvent::MouseMove, Press + QPoint(0, 48), Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(View, QEvent::MouseButtonRelease, Press + QPoint(0, 48), Qt::NoButton, Qt::ShiftModifier);
+  // Moves after the release pick nothing.
+  SendMouse(View, QEvent::MouseMove, Press + QPoint(0, 16), Qt::NoButton, {});
+  QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 4), uint8_t(4));
+  // The margin shows the tab's number in its box, not the plain breakpoint's red circle.
+  const QImage Margin = View.grab(QRect(Press - QPoint(4, 4), QSize(8, 8))).toImage();
+  bool bRed = false, bBox = false;
+  for (int Y = 0; Y < Margin.height(); ++Y) {
+    for (int X = 0; X < Margin.width(); ++X) {
+      bRed |= Margin.pixelColor(X, Y) == QColor(Qt::red);
+      bBox |= Margin.pixelColor(X, Y) == QColor(255, 192, 255);
+    }
+  }
+  QVERIFY(bBox);
+  QVERIFY(!bRed);
+  // A plain click on a code breakpoint takes it away.
+  ClickMargin(View, 4);
+  QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 4), uint8_t(0));
+}
+
 void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
   TShellFixture F;
   ui::TMainWindow& Window = F.Open(F.Write("prof.asm", {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1",
@@ -245,6 +300,52 @@ void MainWindowEmulatorTest::SourcesOpenMemoryWindows() {
   Window.close();
   QCOMPARE(F.Settings.ReadValue("software\\Brindlewick\\Quorish 6809_v1.00_users\\App", "ExtraFormLeft0"),
            std::optional<std::string>("$0000000000000028"));
+}
+
+void MainWindowEmulatorTest::CodePanelsScrollAndLeadToTheSource() {
+  TShellFixture F;
+  ui::TMainWindow& Window = F.Open(F.Write("code.asm", {"Quor_PC EQU go", " ORG $2000", "go LDA #1", " STA $2011",
+                                                        " LDB $2011", "here BRA here", " ORG $2010", " DB 0, 0"}));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  Window.PageRow().setCurrentWidget(&Window.CodePage());
+  ui::TCodePage& Code = Window.CodePage();
+  ui::THexPanelView& Left = Code.Panel(0);
+  // The scroll bar's position times the bytes per line is the first address.
+  Code.ScrollBar(0).setValue(0x200);
+  QCOMPARE(Left.Model().DataStartAddr(), 0x2000u);
+  QCOMPARE(Left.Model().Byte(0).Raw, uint8_t(0x86));  // LDA #
+  // Page Down moves eight rows, and the bar follows.
+  QTest::mouseClick(&Left, Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::keyClick(&Left, Qt::Key_PageDown);
+  QCOMPARE(Left.Model().DataStartAddr(), 0x2080u);
+  QCOMPARE(Code.ScrollBar(0).value(), 0x208);
+  Code.ScrollBar(0).setValue(0x200);
+
+  // A byte's cell: the hex column of its place in the row.
+  const auto CellOf = [&Left](int cByte, int Row) {
+    const int Column = Left.Model().HexColumn() + 3 * cByte;
+    return QPoint(Column * Left.Cells().CellWidth() + 2, Row * Left.Cells().CellHeight() + 2);
+  };
+  // Double-clicking a byte opens the line that planted it.
+  QTest::mouseDClick(&Left, Qt::LeftButton, {}, CellOf(3, 0));
+  QCOMPARE(F.Editor(0).CurrentLine(), 4);
+  // With Shift, the instruction that last read it; with Ctrl, the one that last wrote it; a
+  // byte the program never touched leads nowhere.
+  QTest::keyClick(&Window, Qt::Key_F7);
+  for (int c = 0; c < 3; ++c) QTest::keyClick(&Window, Qt::Key_F7);
+  QCOMPARE(Window.Workspace().Machine.Registers.PC, uint16_t(0x2008));
+  F.Editor(0).ShowLine(1);
+  QTest::mousePress(&Left, Qt::LeftButton, Qt::ShiftModifier, CellOf(1, 1));
+  QTest::mouseDClick(&Left, Qt::LeftButton, Qt::ShiftModifier, CellOf(1, 1));
+  QCOMPARE(F.Editor(0).CurrentLine(), 5);
+  QTest::mousePress(&Left, Qt::LeftButton, Qt::ControlModifier, CellOf(1, 1));
+  QTest::mouseDClick(&Left, Qt::LeftButton, Qt::ControlModifier, CellOf(1, 1));
+  QCOMPARE(F.Editor(0).CurrentLine(), 4);
+  F.Editor(0).ShowLine(1);
+  QTest::mousePress(&Left, Qt::LeftButton, Qt::ControlModifier, CellOf(0, 1));
+  QTest::mouseDClick(&Left, Qt::LeftButton, Qt::ControlModifier, CellOf(0, 1));
+  QCOMPARE(F.Editor(0).CurrentLine(), 1);
 }
 
 void MainWindowEmulatorTest::VelkaTurnsTheBytesBackIntoTheSameSource() {
