@@ -79,8 +79,10 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   auto* Split = new QSplitter(Qt::Horizontal);
   Split->addWidget(Scroll);
   Split->addWidget(Side);
-  Split->setStretchFactor(0, 3);
-  Split->setStretchFactor(1, 2);
+  // The consoles keep their width; the side pages take what is left.
+  Split->setStretchFactor(0, 1);
+  Split->setStretchFactor(1, 0);
+  Split->setSizes({760, 240});
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(4, 4, 4, 4);
   Layout->addWidget(Split);

@@ -18,6 +18,8 @@ namespace quor::ui {
 
 TEmulatorPanel::TEmulatorPanel(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("EmulatorPanel"));
+  // Narrow: the pages beside it need the width for their consoles and panels.
+  setMaximumWidth(270);
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(4, 4, 4, 4);
 

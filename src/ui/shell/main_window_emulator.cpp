@@ -97,12 +97,16 @@ void TMainWindow::ConnectEmulator() {
   connect(Profile, &TProfilePage::ExportClicked, this, &TMainWindow::ExportProfileData);
   connect(Pages, &QTabWidget::currentChanged, this, [this](int) {
     if (Pages->currentWidget() == Profile) ShowProfileFields();
+    // The register panel and the instruction at PC are written only while the page shows.
+    if (Pages->currentWidget() == EmuPage && !RunView->RunTimerActive()) ShowRegisters(false);
   });
 }
 
 void TMainWindow::ConnectRunView() {
   RunView->OnCaption = [this](std::string_view Caption) {
-    if (Caption == "WAIT") StatusLabel->setText(QStringLiteral("Emulating"));
+    const QString Running = QStringLiteral("Emulating");
+    if (Caption == "WAIT") StatusLabel->setText(Running);
+    else if (StatusLabel->text() == Running) StatusLabel->clear();  // a stop message stays
   };
   RunView->OnShowRegisters = [this](bool bMarkRunLine) { ShowRegisters(bMarkRunLine); };
   RunView->OnDrawRegisterPanelFrame = [this] { DrawRegisterPanelFrame(); };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,12 @@ bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& E
   Window.Assemble(false);
   quor::ui::TMemoryForm* Counter = Window.MemoryWindows().Form(0);
   if (!Counter) return false;
-  Counter->resize(330, 90);
-  Counter->move(Window.frameGeometry().right() - 700, Window.frameGeometry().bottom() - 140);
+  // Wide enough for the consoles beside the side pages; a short persistence, so that the
+  // bytes the program leaves alone fade within the scene.
+  Window.resize(1280, 860);
+  Window.EmulatorPage().Persistence().setValue(120);
+  Counter->resize(330, 96);
+  Counter->move(Window.frameGeometry().right() - 740, Window.frameGeometry().bottom() - 150);
   Window.ShowEmulatorPage();
   Window.RunEmulation();
   Settle(500);
@@ -95,7 +100,7 @@ bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& E
   Window.HexPanelSetBaseAddr(1, 0x1000);
   Window.PageRow().setCurrentWidget(&Window.CodePage());
   Counter->hide();
-  Settle(1500);
+  Settle(2500);
   bSaved &= Save(Output, QStringLiteral("code_panels.png"), Window);
   Window.RunEmulation();  // stops
 
