@@ -3,6 +3,7 @@
 // and one memory window refreshed at every 30 ms tick; the figures are the emulated cycles per
 // second of the processor time the program uses ("cycles_per_cpu_second", to be at least 80%
 // of "headless_cycles_per_second", the same source run as `quor run` runs it, "ratio"), the
+// same with the headless ticks paced by 30 ms ("ratio_paced": the interface's own share), the
 // same per second of wall time (bounded by the run timer's pacing: 5.3 million cycles per
 // 30 ms), and the longest wait of a key typed on the terminal while it runs ("key_ms_max",
 // target under 50 ms). Then the repaint of a 16 x 32 hex panel whose bytes all changed (target
@@ -14,13 +15,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QKeyEvent>
+#include <QSlider>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "controls/console_view.h"
 #include "controls/hex_panel_view.h"
@@ -59,8 +64,11 @@ double ProcessSeconds() {
   return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
 }
 
-// The source assembled and run headless in "Fast" ticks back to back, as `quor run` runs it.
-double HeadlessCyclesPerSecond(const std::string& Source, uint64_t Cycles) {
+// The source assembled and run headless in "Fast" ticks, as `quor run` runs it: back to back
+// (Pace 0), or one every Pace milliseconds as the run timer gives them, which shows the
+// engine's speed when it wakes for each tick apart from the interface's own work. Emulated
+// cycles per second of processor time; 0 when the program does not run.
+double HeadlessCyclesPerSecond(const std::string& Source, uint64_t Cycles, int Pace) {
   THeadlessHosts Hosts;
   TWorkspace Work(Hosts.Hosts(), Hosts.Emulator);
   Work.Sources.SetMainFile(Source);
@@ -71,9 +79,13 @@ double HeadlessCyclesPerSecond(const std::string& Source, uint64_t Cycles) {
   Work.PrepareRun(Setup);
   TMachine& Machine = Work.Machine;
   const double Start = ProcessSeconds();
+  auto NextTick = std::chrono::steady_clock::now();
   Machine.EmuBeginRun();
   while (Machine.TotalCycles < Cycles) {
     if (Machine.EmuExecute(FastTickBudget, 0) != TRunEnd::reBudget) return 0;
+    if (Pace <= 0) continue;
+    NextTick += std::chrono::milliseconds(Pace);
+    std::this_thread::sleep_until(NextTick);
   }
   return static_cast<double>(Machine.TotalCycles) / (ProcessSeconds() - Start);
 }
@@ -103,8 +115,10 @@ class TKeyWatch final : public QObject {
 void BM_WindowRunsTheProgramFast(benchmark::State& State) {
   const TBenchSource Source;
   const double RunSeconds = QuickRun() ? 0.5 : 5.0;
-  const double Headless = HeadlessCyclesPerSecond(Source.Path, static_cast<uint64_t>(QuickRun() ? 50e6 : 2e9));
-  if (Headless <= 0) return State.SkipWithError("the benchmark program did not run headless");
+  const double Headless = HeadlessCyclesPerSecond(Source.Path, static_cast<uint64_t>(QuickRun() ? 50e6 : 2e9), 0);
+  const double Paced =
+      HeadlessCyclesPerSecond(Source.Path, static_cast<uint64_t>(RunSeconds * 33 * FastTickBudget), RunTimerMilliseconds);
+  if (Headless <= 0 || Paced <= 0) return State.SkipWithError("the benchmark program did not run headless");
 
   TMemorySettingsStore Settings;
   TMemorySupportFiles SupportFiles;
@@ -117,7 +131,8 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
     return State.SkipWithError("the benchmark program did not assemble with its memory window");
   }
   Window.ShowEmulatorPage();
-  Window.EmulatorPage().UpdateRate().setValue(MaxUpdateRate);  // the display at every tick
+  // Arg 10: the display at every tick; 1: at every tenth.
+  Window.EmulatorPage().UpdateRate().setValue(static_cast<int>(State.range(0)));
   Window.RunControl().SetSpeedPosition(MaxSpeedPosition);
   Window.RunControl().SetFast(true);
   QWidget& Terminal = Window.EmulatorPage().TerminalView();
@@ -133,16 +148,15 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
     QElapsedTimer Wall;
     Wall.start();
     Window.RunEmulation();
-    QElapsedTimer NextKey;
-    NextKey.start();
-    while (static_cast<double>(Wall.elapsed()) < RunSeconds * 1000) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-      // A key now and then, at no fixed place in the tick.
-      if (NextKey.elapsed() >= 37) {
-        Keys.Send(Terminal);
-        NextKey.restart();
-      }
-    }
+    // The program's own event loop, sleeping between its events as it does for a user, with a
+    // key now and then, at no fixed place in the tick.
+    QEventLoop Loop;
+    QTimer Typing;
+    QObject::connect(&Typing, &QTimer::timeout, [&] { Keys.Send(Terminal); });
+    Typing.start(37);
+    QTimer::singleShot(static_cast<int>(RunSeconds * 1000), &Loop, &QEventLoop::quit);
+    Loop.exec();
+    Typing.stop();
     Window.RunEmulation();  // stops
     const double Cycles = static_cast<double>(Machine.TotalCycles - StartCycles);
     CpuRate = Cycles / (ProcessSeconds() - StartCpu);
@@ -155,6 +169,8 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
   State.counters["cycles_per_wall_second"] = WallRate;
   State.counters["headless_cycles_per_second"] = Headless;
   State.counters["ratio"] = CpuRate / Headless;
+  State.counters["headless_paced_cycles_per_second"] = Paced;
+  State.counters["ratio_paced"] = CpuRate / Paced;
   State.counters["key_ms_max"] = Keys.LongestMs;
 }
 
@@ -186,11 +202,18 @@ void BM_HexPanelAllBytesChanged(benchmark::State& State) {
     Panel.Refresh();
     Panel.repaint();
   }
-  if (!Panel.Model().bAllChanged()) State.SkipWithError("a refresh did not change every byte");
+  for (int c = 0; c < Panel.Model().BytesShown(); ++c) {
+    if (!Panel.Model().ByteChanged(c)) return State.SkipWithError("a refresh did not change every byte");
+  }
   State.counters["bytes"] = Panel.Model().BytesShown();
 }
 
-BENCHMARK(BM_WindowRunsTheProgramFast)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Timing<0>);
+BENCHMARK(BM_WindowRunsTheProgramFast)
+    ->Arg(MaxUpdateRate)
+    ->Arg(MinUpdateRate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(Timing<0>);
 BENCHMARK(BM_HexPanelAllBytesChanged)->Unit(benchmark::kMicrosecond)->Apply(Timing<1000>);
 
 }  // namespace

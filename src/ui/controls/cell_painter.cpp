@@ -38,24 +38,36 @@ const QImage& TCellPainter::Mask(uint8_t Ch) {
   return Glyph;
 }
 
-void TCellPainter::DrawCells(QImage& Target, int X, int Y, std::string_view Text, uint32_t Fore, uint32_t Back) {
+const std::array<QRgb, 256>& TCellPainter::Ramp(uint32_t Fore, uint32_t Back) {
+  if (bBlendsValid && Fore == BlendFore && Back == BlendBack) return Blends;
   const int ForeR = Fore & 0xFF, ForeG = Fore >> 8 & 0xFF, ForeB = Fore >> 16 & 0xFF;
   const int BackR = Back & 0xFF, BackG = Back >> 8 & 0xFF, BackB = Back >> 16 & 0xFF;
+  for (int a = 0; a < 256; ++a) {
+    Blends[static_cast<size_t>(a)] = qRgb(BackR + (ForeR - BackR) * a / 255, BackG + (ForeG - BackG) * a / 255,
+                                          BackB + (ForeB - BackB) * a / 255);
+  }
+  BlendFore = Fore;
+  BlendBack = Back;
+  bBlendsValid = true;
+  return Blends;
+}
+
+void TCellPainter::DrawCells(QImage& Target, int X, int Y, std::string_view Text, uint32_t Fore, uint32_t Back) {
   const int Top = std::max(Y, 0);
   const int Bottom = std::min(Y + Height, Target.height());
+  if (Top >= Bottom) return;
+  const std::array<QRgb, 256>& Colours = Ramp(Fore, Back);
+  uchar* const Bits = Target.bits();
+  const qsizetype Stride = Target.bytesPerLine();
   for (const char Ch : Text) {
     const int Left = std::max(X, 0);
     const int Right = std::min(X + Width, Target.width());
-    if (Left < Right && Top < Bottom) {
+    if (Left < Right) {
       const QImage& Glyph = Mask(static_cast<uint8_t>(Ch));
       for (int y = Top; y < Bottom; ++y) {
         const uchar* Coverage = Glyph.constScanLine(y - Y);
-        auto* Pixel = reinterpret_cast<QRgb*>(Target.scanLine(y));
-        for (int x = Left; x < Right; ++x) {
-          const int a = Coverage[x - X];
-          Pixel[x] = qRgb(BackR + (ForeR - BackR) * a / 255, BackG + (ForeG - BackG) * a / 255,
-                          BackB + (ForeB - BackB) * a / 255);
-        }
+        auto* Pixel = reinterpret_cast<QRgb*>(Bits + y * Stride);
+        for (int x = Left; x < Right; ++x) Pixel[x] = Colours[Coverage[x - X]];
       }
     }
     X += Width;

@@ -5,6 +5,7 @@
 // a text output per run of colours.
 #include <QFont>
 #include <QImage>
+#include <QRgb>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -28,12 +29,18 @@ class TCellPainter {
 
  private:
   const QImage& Mask(uint8_t Ch);
+  // The 256 blends of Back towards Fore, by coverage; kept for the last pair asked for, which
+  // is usually the next one too (a byte's hex and text, a run of bytes of one age).
+  const std::array<QRgb, 256>& Ramp(uint32_t Fore, uint32_t Back);
 
   QFont CellFont;
   int Width = 1;
   int Height = 8;
   int Ascent = 0;
   std::array<QImage, 256> Masks;  // made on first use
+  std::array<QRgb, 256> Blends{};
+  uint32_t BlendFore = 0, BlendBack = 0;
+  bool bBlendsValid = false;
 };
 
 // The font a console or hex panel asks for by name and size: that face when it has a fixed
