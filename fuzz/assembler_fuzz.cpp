@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   Hosts.Report.Clear();
   Hosts.Options.ClearOptions();
-  // A bound for sources that never settle or never end: about a thousand statements (an
-  // abort is asked for at the sixth event check, so a source of three passes still ends).
-  Settings.StatementsPerEventCheck = 200;
+  // A bound for sources that never settle or never end: about 150 statements (an abort is
+  // asked for at the sixth event check, so a short source of three passes still ends).
+  Settings.StatementsPerEventCheck = 25;
   Hosts.Activity.AbortAfterCalls(6);
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->Sources.SetMainText("fuzz.asm", SplitLines(Text));

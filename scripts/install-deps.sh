@@ -12,7 +12,8 @@ fi
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config libgtest-dev libgmock-dev
   libbenchmark-dev nlohmann-json3-dev libcli11-dev qt6-base-dev qt6-serialport-dev fontconfig
-  fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick socat valgrind)
+  fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick socat valgrind make dpkg-dev file
+  man-db groff-base)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -30,3 +30,10 @@ CC=gcc CXX=g++ cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Releas
   -DQUOR_TESTS=ON -DQUOR_BENCHMARKS=ON -DQUOR_WERROR=ON -DQUOR_SANITIZE=OFF -DQUOR_FUZZ=OFF
 cmake --build build/ci-release
 scripts/bench-quick.sh build/ci-release
+
+# The example project built with make by the quor just built, in a copy of its own.
+cp -r examples/make-project "$work/make-project"
+make -C "$work/make-project" QUOR="$PWD/build/ci-release/src/cli/quor"
+
+# The Debian package, built (not installed) and checked for its files and manual pages.
+scripts/check-package.sh build/ci-release

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/file_io.h"
+#include "label_definition.h"
 
 namespace quor::cli {
 
@@ -22,6 +23,7 @@ TAssemblerSettings TAssemblerFlags::Settings() const {
   s.bReportEveryPass = bReportEveryPass;
   s.bDetailedReports = bDetailed;
   s.ProgramDirectory = ProgramDirectory();
+  s.Definitions = LabelDefinitions(Definitions);
   return s;
 }
 
@@ -48,6 +50,17 @@ void AddAssemblerFlags(CLI::App& Command, TAssemblerFlags& Flags) {
   Command.add_option("--cpu", Flags.Cpu, "processor selection")->check(CLI::IsMember({"6809", "6309"}));
   Command.add_option("--max-seconds", Flags.MaxSeconds, "abort an assembly that runs longer (decimal)")
       ->check(CLI::NonNegativeNumber);
+  Command
+      .add_option("-D,--define", Flags.Definitions,
+                  "define a label before the first pass, as NAME EQU VALUE would: NAME (1), NAME=123, "
+                  "NAME=$7F or NAME=\"text\" (repeatable)")
+      ->allow_extra_args(false)
+      ->check(CLI::Validator(
+          [](const std::string& Text) {
+            std::string Problem;
+            return ParseLabelDefinition(Text, Problem) ? std::string() : Problem;
+          },
+          "NAME[=VALUE]"));
 }
 
 std::string ProgramDirectory() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assembler/assembler_settings.h"
 
@@ -26,12 +27,13 @@ struct TAssemblerFlags {
   bool bDetailed = false;
   std::string Cpu = "6809";
   double MaxSeconds = 0;
+  std::vector<std::string> Definitions;  // -D NAME[=VALUE]
 
   // The desktop program's check-box defaults, changed by the flags given.
   TAssemblerSettings Settings() const;
 };
 
-// Registers the assembler's flags (--strict, --check-org ... --cpu, --max-seconds) on a
+// Registers the assembler's flags (--strict, --check-org ... --cpu, --max-seconds, -D) on a
 // command.
 void AddAssemblerFlags(CLI::App& Command, TAssemblerFlags& Flags);
 

@@ -86,8 +86,9 @@ inline void ReadBoth(const TPipe& OutPipe, std::string& Out, const TPipe& ErrPip
   }
 }
 
-// Arguments are those after the program's name, one element each.
-inline TRun RunQuor(const TArguments& Arguments, const std::string* Input = nullptr) {
+// Arguments are those after the program's name, one element each; the program runs in Folder
+// when one is given.
+inline TRun RunQuor(const TArguments& Arguments, const std::string* Input = nullptr, const std::string& Folder = {}) {
   TRun Run;
   TPipe InPipe, OutPipe, ErrPipe;
   if (!InPipe.IsOpen() || !OutPipe.IsOpen() || !ErrPipe.IsOpen()) {
@@ -114,6 +115,7 @@ inline TRun RunQuor(const TArguments& Arguments, const std::string* Input = null
   }
   posix_spawn_file_actions_adddup2(&Actions, OutPipe.Write(), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&Actions, ErrPipe.Write(), STDERR_FILENO);
+  if (!Folder.empty()) posix_spawn_file_actions_addchdir_np(&Actions, Folder.c_str());
   const std::string Program = QUOR_PROGRAM;
   std::vector<char*> Pointers{const_cast<char*>(Program.c_str())};
   for (const std::string& Argument : Arguments) Pointers.push_back(const_cast<char*>(Argument.c_str()));

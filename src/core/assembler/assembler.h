@@ -184,11 +184,16 @@ class TAssembler final : private TLexerHost {
 
   // Output and import files (statements_files.cpp, output_files.cpp).
   TFileTable Files;                      // registered on the output pass
+  TAssemblyInputs Inputs;                // recorded on the output pass
   std::vector<uint8_t> ComparisonImage;  // IMPORT_COMPARISON's bytes, cell by cell
   bool bComparisonOn = false;
   // Writes every registered file and runs the registered commands (after a successful
   // assembly); false when a binary or hex file could not be written.
   bool WriteOutputFiles();
+  // The contents of a binary, hex or text file of memory (ftBinary, ftIntelHex, ftSrecHex,
+  // ftHexDB, ftRawHex, ftDelphiUnit, ftKrelixArray) as its writer makes them; empty for
+  // any other kind.
+  std::string DataFileText(const TFILE_Def& Definition) const;
   // A file name of a source, resolved by the sources' one rule: relative names are taken
   // from the main source's folder (the current folder when the main source has no name).
   std::filesystem::path FilePath(std::string_view Name) const;
@@ -241,8 +246,9 @@ class TAssembler final : private TLexerHost {
 
   // messages.cpp
   bool CountError();
+  void MessageLine(const TReportMessage& Message, std::string_view Line);
   void WriteError(std::string_view Text, bool bWithInvocations);
-  void AdvisoryLine(int32_t Line, std::string_view Kind, std::string_view Text);
+  void AdvisoryLine(int32_t Line, TMessageKind Kind, std::string_view Text);
 
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
@@ -399,6 +405,7 @@ class TAssembler final : private TLexerHost {
   void DefineInternalLabel(std::string_view Name, int32_t Value);
   void DefineInternalVar(std::string_view Name, const TExpRes& Value);
   void DefineInternalString(std::string_view Name, std::string_view Text);
+  void DefineOutsideLabels();
 
   // Symbols with counting and reporting of the value rules (driver.cpp).
   void ReportSymbolOutcome(TSymbolOutcome Outcome);

@@ -3,8 +3,18 @@
 // check boxes and the facts a source can read through predefined symbols.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "assembler/expression_result.h"
 
 namespace quor {
+
+// A label defined from outside the source (quor asm -D), as if the source began with
+// "Name EQU Value".
+struct TLabelDefinition {
+  std::string Name;
+  TExpRes Value;
+};
 
 struct TAssemblerSettings {
   bool bStrictMode = false;                 // sets qoStrict
@@ -22,6 +32,8 @@ struct TAssemblerSettings {
   // The interface processes its events (and sees an abort) every this many statements;
   // fewer bound a run-away source sooner (the fuzz targets).
   int32_t StatementsPerEventCheck = 100000;
+  // Defined at the start of every pass, after the predefined symbols; one per name.
+  std::vector<TLabelDefinition> Definitions;
 };
 
 // The value the logical-operator check box stores, so a final report can tell it from a

@@ -11,10 +11,24 @@
 
 namespace quor {
 
+enum class TMessageKind : uint8_t { mkError, mkWarning, mkNote };
+
+// An error, warning or note of the report, apart from the line that shows it.
+struct TReportMessage {
+  TMessageKind Kind = TMessageKind::mkError;
+  int cSourceListPos = 0;
+  int32_t Line = 0;  // 0: the text continues the previous message
+  std::string_view Text;
+};
+
 // The report: output lines and the per-line marks of the source editors.
 class TReportSink {
  public:
   virtual void OutputLine(std::string_view Text) = 0;
+  // Every report line that carries a message is followed by the message on its own, for
+  // sinks that show messages in another form too (quor's --error-format); the others keep
+  // the default, which ignores it.
+  virtual void Message(const TReportMessage& Message) { static_cast<void>(Message); }
   // Text starts with the kind character ("E" error, "W" warning).
   virtual void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) = 0;
   virtual void ClearErrorMarks() = 0;

@@ -152,6 +152,7 @@ void TAssembler::ResetPassState() {
   DbxStep = 0;
   bEndAddressSet = false;
   Files.Clear();
+  Inputs.Clear();
   MemoryWindows.clear();
   BreakpointDefinitions.clear();
   nErrors = nUndef = nRedef = 0;
@@ -507,8 +508,9 @@ void TAssembler::ReportLabels(bool bRedefinedOnes) {
   for (const TRec& Symbol : Symbols.Symbols()) {
     const bool bListed = bRedefinedOnes ? Symbol.bRedefined : Symbol.Mode == VarType::Undef;
     if (!bListed) continue;
-    OutputLine(PositionPrefix(Symbol.SourceID, Symbol.Line) + " : Label " + Symbol.Name +
-               (bRedefinedOnes ? " was redefined" : " is undefined"));
+    const std::string Text = "Label " + Symbol.Name + (bRedefinedOnes ? " was redefined" : " is undefined");
+    MessageLine({TMessageKind::mkError, Symbol.SourceID, Symbol.Line, Text},
+                PositionPrefix(Symbol.SourceID, Symbol.Line) + " : " + Text);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quor {
 
@@ -68,6 +69,24 @@ class TFileTable {
  private:
   std::array<TFILE_Def, SlotCount> Slots;
   int nHandedOut = 0;
+};
+
+// What the output pass read besides the main source: where each INCLUDE took which source
+// slot, and every imported file, in order; for listings and dependency lists.
+struct TIncludeSite {
+  int32_t cSource = 0;    // the slot holding the INCLUDE statement
+  int32_t Line = 0;       // its line
+  int32_t cIncluded = 0;  // the slot it read
+};
+
+struct TAssemblyInputs {
+  std::vector<TIncludeSite> Includes;
+  std::vector<std::string> Imports;  // full paths, as the imports resolved them
+
+  void Clear() {
+    Includes.clear();
+    Imports.clear();
+  }
 };
 
 }  // namespace quor

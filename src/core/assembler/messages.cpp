@@ -86,15 +86,26 @@ bool TAssembler::CountError() {
   return true;
 }
 
+// A report line that carries a message: shown when OutputLine would show it, and the message
+// passed on with it.
+void TAssembler::MessageLine(const TReportMessage& Message, std::string_view Line) {
+  if (!bReportsOn && !bReportEveryPass) return;
+  Hosts.Report.OutputLine(Line);
+  Hosts.Report.Message(Message);
+}
+
 void TAssembler::WriteError(std::string_view Text, bool bWithInvocations) {
   const int Source = Lexer.Lex.cSourceListPos;
-  OutputLine(PositionPrefix(Source, StatStartLine) + " : " + std::string(Text));
+  const std::string Line = " : " + std::string(Text);
+  MessageLine({TMessageKind::mkError, Source, StatStartLine, Text}, PositionPrefix(Source, StatStartLine) + Line);
   MarkLine(Source, StatStartLine, Text, 'E');
   if (!bWithInvocations) return;
   // Where each active macro expansion was invoked, innermost first.
+  const std::string Note = std::string(Text) + " (in the macro expanded here)";
   for (int32_t Depth = Lexer.Lex.pActiveMacro; Depth >= 1; --Depth) {
     const TMacroStackEntry& Call = Lexer.MacroStack[Depth];
-    OutputLine(PositionPrefix(Call.InvocationSrc, Call.InvocationLine) + " : " + std::string(Text));
+    MessageLine({TMessageKind::mkNote, Call.InvocationSrc, Call.InvocationLine, Note},
+                PositionPrefix(Call.InvocationSrc, Call.InvocationLine) + Line);
     MarkLine(Call.InvocationSrc, Call.InvocationLine, Text, 'E');
   }
 }
@@ -127,20 +138,21 @@ void TAssembler::AddFatalError(int Code) {
 
 // A warning or a note: not counted, shown only while reports are on. Line 0 makes an
 // indented continuation line.
-void TAssembler::AdvisoryLine(int32_t Line, std::string_view Kind, std::string_view Text) {
+void TAssembler::AdvisoryLine(int32_t Line, TMessageKind Kind, std::string_view Text) {
   if (!bReportsOn) return;
+  const int Source = Lexer.Lex.cSourceListPos;
   static constexpr std::string_view ContinuationIndent = "             ";  // 13 blanks
   if (Line == 0) {
-    Hosts.Report.OutputLine(std::string(ContinuationIndent) + std::string(Text));
+    MessageLine({Kind, Source, 0, Text}, std::string(ContinuationIndent) + std::string(Text));
     return;
   }
-  Hosts.Report.OutputLine(PositionPrefix(Lexer.Lex.cSourceListPos, Line) + " : " + std::string(Kind) +
-                          std::string(Text));
+  const std::string_view Label = Kind == TMessageKind::mkWarning ? " : Warning! " : " : Note - ";
+  MessageLine({Kind, Source, Line, Text}, PositionPrefix(Source, Line) + std::string(Label) + std::string(Text));
 }
 
-void TAssembler::AddWarning(int32_t Line, std::string_view Text) { AdvisoryLine(Line, "Warning! ", Text); }
+void TAssembler::AddWarning(int32_t Line, std::string_view Text) { AdvisoryLine(Line, TMessageKind::mkWarning, Text); }
 
-void TAssembler::AddNote(int32_t Line, std::string_view Text) { AdvisoryLine(Line, "Note - ", Text); }
+void TAssembler::AddNote(int32_t Line, std::string_view Text) { AdvisoryLine(Line, TMessageKind::mkNote, Text); }
 
 // An error found in the middle of reading an item: the lexer is mid-item, so the rest of the
 // line is left to the statement.

@@ -40,6 +40,19 @@ void TAssembler::DefinePredefinedSymbols() {
   const int32_t Heaven = Settings.bHeavenOrHell ? 1 : 0;
   DefineInternalLabel("bQuorRunningInHeaven", Heaven);
   DefineInternalLabel("bQuorRunningInHell", Heaven);
+  DefineOutsideLabels();
+}
+
+// The labels given from outside the source (quor asm -D), as EQU defines them.
+void TAssembler::DefineOutsideLabels() {
+  for (const TLabelDefinition& Definition : Settings.Definitions) {
+    TRec* Label = Declare({}, Definition.Name);
+    if (Definition.Value.Sort == erInteger) {
+      DefineLabelReported(Label, Definition.Value.Int);
+    } else {
+      SetSymbolValueReported(Label, Definition.Value, true);
+    }
+  }
 }
 
 void TAssembler::DefineOptionVariables() {

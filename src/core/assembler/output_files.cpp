@@ -45,38 +45,40 @@ void TAssembler::WriteTextFile(const std::filesystem::path& Path, const std::vec
   WriteCreatingFolders(Path, JoinLines(Lines), Ignored);
 }
 
-// The byte writers; false, with a report line, when a binary or hex file could not be written.
-bool TAssembler::WriteDataFile(const TFILE_Def& Definition) {
+std::string TAssembler::DataFileText(const TFILE_Def& Definition) const {
   const TByteReader Read = [this](uint32_t Address) { return Memory.Value[TMemoryImage::CellIndex(Address)]; };
   // Nothing past the image is written: a length beyond it would only repeat its last cell.
   const uint32_t Start = Definition.Start;
   const uint32_t Length =
       Start >= TMemoryImage::CellCount ? 0 : std::min(Definition.Length, TMemoryImage::CellCount - Start);
-  std::string Bytes;
   switch (Definition.Sort) {
-    case ftBinary:
+    case ftBinary: {
+      std::string Bytes;
       for (uint32_t i = 0; i < Length; ++i) Bytes += static_cast<char>(Read(Start + i));
-      break;
-    case ftIntelHex: Bytes = JoinLines(IntelHexLines(Start, Length, Read)); break;
-    case ftSrecHex: Bytes = JoinLines(SRecordLines(Start, Length, Read)); break;
-    case ftHexDB: Bytes = JoinLines(AssemblerDataLines(Start, Length, Read)); break;
-    case ftRawHex:
-      Bytes = JoinLines(HexDumpLines(Start, Length, Definition.Params[0], Definition.Params[1], Read));
-      break;
+      return Bytes;
+    }
+    case ftIntelHex: return JoinLines(IntelHexLines(Start, Length, Read));
+    case ftSrecHex: return JoinLines(SRecordLines(Start, Length, Read));
+    case ftHexDB: return JoinLines(AssemblerDataLines(Start, Length, Read));
+    case ftRawHex: return JoinLines(HexDumpLines(Start, Length, Definition.Params[0], Definition.Params[1], Read));
     case ftDelphiUnit:
     case ftKrelixArray: {
       const TSourceArrayNames Names{Definition.FileName, Definition.UnitName, Definition.UnitVarName,
                                     Definition.Comment, std::string(ProjectHomePage)};
-      const auto Lines = Definition.Sort == ftDelphiUnit
-                             ? PascalUnitLines(Names, static_cast<int32_t>(Start), static_cast<int32_t>(Length), Read)
-                             : CHeaderLines(Names, static_cast<int32_t>(Start), static_cast<int32_t>(Length), Read);
-      WriteTextFile(Definition.FileName, Lines);
-      return true;
+      return JoinLines(Definition.Sort == ftDelphiUnit
+                           ? PascalUnitLines(Names, static_cast<int32_t>(Start), static_cast<int32_t>(Length), Read)
+                           : CHeaderLines(Names, static_cast<int32_t>(Start), static_cast<int32_t>(Length), Read));
     }
-    default: return true;
+    default: return {};
   }
+}
+
+// False, with a report line, when a binary or hex file could not be written; unit and C
+// files are conveniences whose failures are not reported.
+bool TAssembler::WriteDataFile(const TFILE_Def& Definition) {
   std::string Error;
-  if (WriteCreatingFolders(Definition.FileName, Bytes, Error)) return true;
+  if (WriteCreatingFolders(Definition.FileName, DataFileText(Definition), Error)) return true;
+  if (Definition.Sort == ftDelphiUnit || Definition.Sort == ftKrelixArray) return true;
   Hosts.Report.OutputLine("Error writing file \"" + Definition.FileName + "\": " + Error);
   return false;
 }

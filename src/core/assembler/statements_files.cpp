@@ -196,6 +196,7 @@ void TAssembler::IncludeStatement() {
     AddError(msgSyntaxError);
     return;
   }
+  if (bOutputPass) Inputs.Includes.push_back({Lexer.Lex.cSourceListPos, StatStartLine, Slot});
   auto& Entry = Lexer.IncludeStack[++Lexer.IncludeDepth];
   Entry.RefListIndex = Slot;
   Lexer.SaveLexPos(Entry.ReturnLexPos);
@@ -221,6 +222,7 @@ bool TAssembler::ReadImportOperands(std::filesystem::path& Path, bool bAddressRe
     return false;
   }
   Path = FilePath(Name);
+  if (bOutputPass) Inputs.Imports.push_back(Path.string());
   return true;
 }
 

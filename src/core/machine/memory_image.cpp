@@ -1,6 +1,7 @@
 #include "machine/memory_image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quor {
 
@@ -17,18 +18,28 @@ TMemoryImage::TMemoryImage()
       ReadStamp(CellCount),
       WriteStamp(CellCount) {}
 
+namespace {
+// Every reset value is one byte repeated (0, $FF for -1, the flag byte), so one memset per
+// array: a single call even in unoptimised, instrumented builds, where an element loop costs
+// most of an assembly of a short source.
+template <typename T>
+void FillBytes(std::vector<T>& Cells, uint8_t Byte) {
+  std::memset(Cells.data(), Byte, Cells.size() * sizeof(T));
+}
+}  // namespace
+
 void TMemoryImage::Reset() {
-  std::fill(Value.begin(), Value.end(), 0);
-  std::fill(Flags.begin(), Flags.end(), InitialFlags);
-  std::fill(Marks.begin(), Marks.end(), 0);
-  std::fill(LabelFlags.begin(), LabelFlags.end(), 0);
-  std::fill(SourceIndex.begin(), SourceIndex.end(), -1);
-  std::fill(Line.begin(), Line.end(), 0);
-  std::fill(ProfileCycles.begin(), ProfileCycles.end(), 0);
-  std::fill(AgeStamp.begin(), AgeStamp.end(), 0);
-  std::fill(ExecStamp.begin(), ExecStamp.end(), 0);
-  std::fill(ReadStamp.begin(), ReadStamp.end(), 0);
-  std::fill(WriteStamp.begin(), WriteStamp.end(), 0);
+  FillBytes(Value, 0);
+  FillBytes(Flags, InitialFlags);
+  FillBytes(Marks, 0);
+  FillBytes(LabelFlags, 0);
+  FillBytes(SourceIndex, 0xFF);  // -1: no source
+  FillBytes(Line, 0);
+  FillBytes(ProfileCycles, 0);
+  FillBytes(AgeStamp, 0);
+  FillBytes(ExecStamp, 0);
+  FillBytes(ReadStamp, 0);
+  FillBytes(WriteStamp, 0);
 }
 
 TMemCell TMemoryImage::Cell(uint32_t Index) const {

@@ -19,6 +19,9 @@ class THeadlessReport final : public TReportSink {
  public:
   void OutputLine(std::string_view Text) override;
   void MarkLine(int cSourceListPos, int32_t Line, std::string_view Text) override;
+  void Message(const TReportMessage& Message) override {
+    if (OnMessage) OnMessage(Message);
+  }
   void ClearErrorMarks() override { Marks.clear(); }
   void Clear() {
     Lines.clear();
@@ -29,6 +32,7 @@ class THeadlessReport final : public TReportSink {
   // The mark text of each marked line, by source and line: a line holds one mark.
   std::map<std::pair<int, int32_t>, std::string> Marks;
   std::function<void(std::string_view)> OnLine;  // called for every line as it is written
+  std::function<void(const TReportMessage&)> OnMessage;  // called after the line of each message
 };
 
 class THeadlessActivity final : public TActivityHost {

@@ -20,12 +20,21 @@ TSourceLines SplitLines(std::string_view Text) {
   return Lines;
 }
 
+namespace {
+// Most slots are empty; leaving those alone keeps a clear cheap for short sources.
+void ClearSlot(TSourceSlot& Slot) {
+  const bool bHoldsSomething = Slot.bInUse || Slot.bLoaded || Slot.bReload || !Slot.FileName.empty() ||
+                               !Slot.ShortName.empty() || !Slot.Lines.empty();
+  if (bHoldsSomething) Slot = TSourceSlot{};
+}
+}  // namespace
+
 void TSourceSlots::Clear() {
-  for (TSourceSlot& Slot : Slots) Slot = TSourceSlot{};
+  for (TSourceSlot& Slot : Slots) ClearSlot(Slot);
 }
 
 void TSourceSlots::ClearIncluded() {
-  for (int c = 1; c < MaxSources; ++c) Slots[c] = TSourceSlot{};
+  for (int c = 1; c < MaxSources; ++c) ClearSlot(Slots[c]);
 }
 
 std::filesystem::path TSourceSlots::CheckFilePath(std::string_view FileName) const {
