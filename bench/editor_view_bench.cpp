@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_run.h"
+#include "silent_prompts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,17 +90,6 @@ void BM_OpenAndFirstPaint(benchmark::State& State) {
     State.ResumeTiming();
   }
 }
-
-// Answers nothing: the benchmarks ask no questions.
-class TSilentPrompts final : public ui::TUserPrompts {
- public:
-  ui::TSaveAnswer AskYesNoCancel(QWidget*, const QString&) override { return ui::TSaveAnswer::saNo; }
-  QString OpenFileName(QWidget*, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-  void Warn(QWidget*, const QString&) override {}
-  bool RunDialog(QDialog&) override { return false; }
-};
 
 // The main window shown, the source opened as its main source.
 struct TShownWindow {

@@ -31,6 +31,11 @@ QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_repe
   --benchmark_report_aggregates_only=true --benchmark_filter=-IdleResident
 # The footprint in a process of its own, so that the other cases' memory does not count.
 QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_filter=IdleResident
+echo "Emulator pages (offscreen): the benchmark program inside the window with \"Fast\" at full speed, the"
+echo "display refreshed at every tick (/10) or every tenth (/1): emulated cycles per second of processor time"
+echo "against the same source headless (ratio, target at least 0.8), the longest wait of a typed key (target"
+echo "under 50 ms); a 16 x 32 hex panel whose bytes all changed (target under 2 ms):"
+QT_QPA_PLATFORM=offscreen build/release/bench/emulator_pages_bench
 echo "Target link (a 32 KB program: the emulated target, and a pseudo-terminal to the test target;"
 echo "the line carries 50,000 bytes per second, target at least 90% of it):"
 build/release/bench/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

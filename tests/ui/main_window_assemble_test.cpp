@@ -3,10 +3,12 @@
 // for ever; the option controls a source makes; a run after "Assemble then Emulate".
 #include <QAbstractSpinBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include "controls/qt_text.h"
+#include "shell/emulator_page.h"
 #include "shell/source_tabs.h"
 #include "shell_fixture.h"
 
@@ -156,7 +158,11 @@ void MainWindowAssembleTest::AssembleThenEmulateRunsTheMachine() {
   ui::TMainWindow& Window = F.Open(F.Write("run.asm", {"Quor_PC EQU go", " ORG $3000", "go LDA #$41", " FCB $15"}));
   QVERIFY(F.Show());
   Window.Assemble(true);
-  QTRY_VERIFY_WITH_TIMEOUT(F.ReportRow("Unknown instruction") >= 0, 5000);
+  // Emulate brings the emulator page to the front: the stop's message goes to its list.
+  QListWidget& Messages = Window.EmulatorPage().Messages();
+  QTRY_VERIFY_WITH_TIMEOUT(Messages.count() > 0, 5000);
+  QVERIFY(Messages.item(Messages.count() - 1)->text().startsWith(QStringLiteral("Unknown instruction")));
+  QCOMPARE(Window.PageRow().currentWidget(), &Window.EmulatorPage());
   QCOMPARE(Window.Workspace().Machine.Registers.A, uint8_t(0x41));
   QVERIFY(Window.StatusText().text().startsWith(QStringLiteral("Unknown instruction")));
 }

@@ -103,6 +103,34 @@ void WriteAppSettings(TLayeredSettings& Settings, const TAppSettings& Values) {
   });
 }
 
+namespace {
+
+template <typename TPlace, typename TVisit>
+void VisitExtraFormPlace(int Slot, TPlace& Place, TVisit&& Visit) {
+  const std::string Number = std::to_string(Slot);
+  Visit("ExtraFormLeft" + Number, Place.Left);
+  Visit("ExtraFormTop" + Number, Place.Top);
+  Visit("ExtraFormWidth" + Number, Place.Width);
+  Visit("ExtraFormHeight" + Number, Place.Height);
+}
+
+}  // namespace
+
+void ReadExtraFormPlaces(const TLayeredSettings& Settings, TExtraFormPlaces& Places) {
+  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) {
+    VisitExtraFormPlace(Slot, Places[static_cast<size_t>(Slot)], [&](const std::string& Name, int64_t& Value) {
+      Value = Settings.ReadRegInt(AppBaseKey, SettingsVersion, Name, Value, AppUser);
+    });
+  }
+}
+
+void WriteExtraFormPlace(TLayeredSettings& Settings, int Slot, const TExtraFormPlace& Place) {
+  if (Slot < 0 || Slot >= ExtraFormSlots) return;
+  VisitExtraFormPlace(Slot, Place, [&](const std::string& Name, int64_t Value) {
+    Settings.WriteRegInt(AppBaseKey, SettingsVersion, Name, Value, AppUser);
+  });
+}
+
 bool ReadHeavenOrHell(const TLayeredSettings& Settings) {
   return Settings.ReadRegBool(GlobalsBaseKey, SettingsVersion, "bHeavenOrHell", false, GlobalsUser);
 }

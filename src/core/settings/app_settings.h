@@ -60,6 +60,18 @@ struct TAppSettings {
   friend bool operator==(const TAppSettings&, const TAppSettings&) = default;
 };
 
+// The place of an extra memory window on the screen, slots 0 to 31 ("ExtraFormLeft0" ...).
+inline constexpr int ExtraFormSlots = 32;
+struct TExtraFormPlace {
+  int64_t Left = 0, Top = 0, Width = 200, Height = 100;
+  friend bool operator==(const TExtraFormPlace&, const TExtraFormPlace&) = default;
+};
+using TExtraFormPlaces = std::array<TExtraFormPlace, ExtraFormSlots>;
+// Read when the memory windows' bookkeeping starts; each written for a window that exists
+// when it ends.
+void ReadExtraFormPlaces(const TLayeredSettings& Settings, TExtraFormPlaces& Places);
+void WriteExtraFormPlace(TLayeredSettings& Settings, int Slot, const TExtraFormPlace& Place);
+
 // Every application value; a missing or unparsable one keeps the default given in Values.
 void ReadAppSettings(const TLayeredSettings& Settings, TAppSettings& Values);
 void WriteAppSettings(TLayeredSettings& Settings, const TAppSettings& Values);

@@ -65,3 +65,18 @@ std::vector<std::string> CodeFlagsListing(const TMemoryImage& Memory) {
 }
 
 }  // namespace quor
+
+namespace quor {
+
+std::vector<std::string> DebugSetMemLines(const TMemoryImage& Memory) {
+  std::vector<std::string> Lines;
+  for (uint32_t Row = 0; Row < 0x10000; Row += RowBytes) {
+    if (!RowHasData(Memory, Row)) continue;
+    std::string Line = "SetMem('" + HexText(Row, 4) + " ";
+    for (uint32_t c = 0; c < RowBytes; ++c) Line += " " + HexText(Memory.Value[Row + c], 2);
+    Lines.push_back(Line + "');");
+  }
+  return Lines;
+}
+
+}  // namespace quor

@@ -13,3 +13,11 @@ namespace quor {
 std::vector<std::string> CodeFlagsListing(const TMemoryImage& Memory);
 
 }  // namespace quor
+
+namespace quor {
+
+// The "Debugging" page's text: one line per 16-byte block of $0000-$FFFF that holds a
+// non-zero byte, "SetMem('1000  86 12 ...');", in address order.
+std::vector<std::string> DebugSetMemLines(const TMemoryImage& Memory);
+
+}  // namespace quor

@@ -30,6 +30,14 @@ void TWorkspace::AddADataBreakpoint(int Val, int32_t Addr) {
   LineBreakpoints.SetNibble(cSource, Memory.Line[Cell], Val == 0 ? 0x0F : static_cast<uint8_t>(Val));
 }
 
+void TWorkspace::SetLineBreakpoint(int cSource, int32_t Line, uint8_t Nibble) {
+  LineBreakpoints.SetNibble(cSource, Line, Nibble);
+  if (const TLineFields* Fields = LineFields.Find(cSource, Line)) {
+    uint8_t& Marks = Memory.Marks[Fields->FirstCell];
+    Marks = static_cast<uint8_t>((Marks & 0xF0) | (Nibble & 0x0F));
+  }
+}
+
 void TWorkspace::ApplyBreakpointDefinitions() {
   BreakpointTabs.bStringEscapes = Assembler.Option(ovSupportStringEscapes) != 0;
   const std::vector<TBreakpointDefn>& Definitions = Assembler.BreakpointDefinitions;

@@ -1,6 +1,15 @@
 #include "workspace/line_breakpoints.h"
 
+#include <cmath>
+
 namespace quor {
+
+uint8_t ToggledBreakpoint(uint8_t Nibble) { return (Nibble & 0x0F) == 0 ? 0x0F : 0; }
+
+uint8_t DraggedBreakpoint(double Distance) {
+  const auto Steps = static_cast<int64_t>(std::nearbyint(std::abs(Distance) / 16.0));
+  return static_cast<uint8_t>(1 + Steps % 9);
+}
 
 void TLineBreakpoints::SetNibble(int cSource, int32_t Line, uint8_t Nibble) {
   Nibble &= 0x0F;

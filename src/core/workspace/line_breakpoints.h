@@ -11,6 +11,13 @@
 
 namespace quor {
 
+// The breakpoint margin of the source editors. A click toggles a plain breakpoint (no
+// breakpoint becomes $F, any other goes); a Shift-press sets tab 1 and dragging from there
+// selects tab 1 + (d mod 9), d being the distance from the press in pixels over 16, rounded
+// to nearest (halves to even).
+uint8_t ToggledBreakpoint(uint8_t Nibble);
+uint8_t DraggedBreakpoint(double Distance);
+
 class TLineBreakpoints {
  public:
   // Sets a line's nibble (only its low four bits count); 0 removes the breakpoint.

@@ -53,6 +53,10 @@ class TWorkspace {
   // without a source does nothing): Val 0 a plain breakpoint, 1-9 that tab's program;
   // other numbers do nothing. The cells see it at the next RebuildBreakpointMarks.
   void AddADataBreakpoint(int Val, int32_t Addr);
+  // A breakpoint set or cleared in a source's margin: the line keeps the nibble and the cell
+  // it is linked to (its first planted byte, as the per-line fields last found it) gets it in
+  // its Marks at once, the timer bits kept.
+  void SetLineBreakpoint(int cSource, int32_t Line, uint8_t Nibble);
   // The per-line breakpoint nibbles into the cells' Marks (the rebuild of the per-line
   // fields).
   void RebuildBreakpointMarks() { LineBreakpoints.ApplyToMarks(Memory); }

@@ -95,6 +95,10 @@ void TEditorView::SetUserFieldPainter(bool bSecondField, TUserFieldPainter Paint
   LookChanged();
 }
 
+void TEditorView::SetUserFieldMouse(bool bSecondField, TUserFieldMouse Handler) {
+  UserMice[bSecondField ? 1 : 0] = std::move(Handler);
+}
+
 void TEditorView::SetDebugText(TDebugText Text) {
   DebugText = std::move(Text);
   LookChanged();

@@ -78,6 +78,14 @@ class TEditorView : public QWidget {
   // The owner draws a user field of a line and answers true; false lets the line's message show.
   using TUserFieldPainter = std::function<bool(QPainter& Painter, const QRect& Field, int32_t L)>;
   void SetUserFieldPainter(bool bSecondField, TUserFieldPainter Painter);
+  // The owner's handling of the mouse on a user field: a press on line L at a pixel with the
+  // modifiers held, then the pointer's moves while the button stays down. With a handler the
+  // press is the owner's alone.
+  struct TUserFieldMouse {
+    std::function<void(int32_t L, QPoint Position, Qt::KeyboardModifiers Modifiers)> Press;
+    std::function<void(QPoint Position)> Drag;
+  };
+  void SetUserFieldMouse(bool bSecondField, TUserFieldMouse Handler);
   // The owner's debug text of a line; the debug field shows nothing without it.
   using TDebugText = std::function<std::string(int32_t L)>;
   void SetDebugText(TDebugText Text);
@@ -185,6 +193,8 @@ class TEditorView : public QWidget {
   TMarginLayout Margin;
   bool bMetricsZoomed = false;  // the zoom state the metrics were made for
   TUserFieldPainter UserPainters[2];
+  TUserFieldMouse UserMice[2];
+  int cUserDrag = -1;  // the user field whose handler follows a drag, -1 none
   TDebugText DebugText;
 
   QScrollBar* VerticalBar = nullptr;

@@ -32,6 +32,13 @@ void TEditorView::mousePressEvent(QMouseEvent* Event) {
     return;
   }
   const TEditorHit Hit = HitTest(Event->position().toPoint());
+  const int cUser = Hit.Field == vfUser ? 0 : Hit.Field == vfUser2 ? 1 : -1;
+  if (cUser >= 0 && UserMice[cUser].Press && !Core.Modes.bZoomed && Core.Document.IsValidLine(Hit.Line)) {
+    cUserDrag = cUser;
+    UserMice[cUser].Press(Hit.Line, Event->position().toPoint(), Event->modifiers());
+    Refresh();
+    return;
+  }
   const bool bLeavesZoom = Core.Modes.bZoomed;
   Core.Pointer.LeftPress(Hit.Field, Hit.Line, Hit.Column, ShiftStateOf(Event->modifiers()), false);
   bDragging = !bLeavesZoom && StartsDrag(Hit.Field);
@@ -42,6 +49,11 @@ void TEditorView::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TEditorView::mouseMoveEvent(QMouseEvent* Event) {
+  if (cUserDrag >= 0 && (Event->buttons() & Qt::LeftButton)) {
+    if (UserMice[cUserDrag].Drag) UserMice[cUserDrag].Drag(Event->position().toPoint());
+    Refresh();
+    return;
+  }
   if (!bDragging || !(Event->buttons() & Qt::LeftButton)) return;
   DragPosition = Event->position().toPoint();
   DragToPointer();
@@ -56,6 +68,7 @@ void TEditorView::mouseMoveEvent(QMouseEvent* Event) {
 void TEditorView::mouseReleaseEvent(QMouseEvent* Event) {
   if (Event->button() != Qt::LeftButton) return;
   bDragging = false;
+  cUserDrag = -1;
   AutoScrollTimer.stop();
 }
 

@@ -1,5 +1,7 @@
 #include "controls/key_translation.h"
 
+#include "emulator/console.h"
+
 namespace quor::ui {
 namespace {
 
@@ -103,6 +105,31 @@ std::string TypedCharacters(const QKeyEvent& Event) {
     if (Code >= 32 && Code < 256 && Code != 127) Characters += static_cast<char>(Code);
   }
   return Characters;
+}
+
+}  // namespace quor::ui
+
+namespace quor::ui {
+
+int ConsoleKeyCode(const QKeyEvent& Event) {
+  static constexpr std::pair<int, int> Keys[] = {
+      {Qt::Key_Up, TConsole::kUp},         {Qt::Key_Down, TConsole::kDown},
+      {Qt::Key_Left, TConsole::kLeft},     {Qt::Key_Right, TConsole::kRight},
+      {Qt::Key_PageUp, TConsole::kPageUp}, {Qt::Key_PageDown, TConsole::kPageDown},
+      {Qt::Key_Insert, TConsole::kInsert}, {Qt::Key_Delete, TConsole::kDelete},
+      {Qt::Key_Home, TConsole::kHome},     {Qt::Key_End, TConsole::kEnd},
+      {Qt::Key_Return, '\r'},              {Qt::Key_Enter, '\r'},
+      {Qt::Key_Backspace, '\b'},           {Qt::Key_Escape, 27},
+      {Qt::Key_Tab, '\t'}};
+  const int QtKey = Event.key();
+  if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F12) return TConsole::kF1 + (QtKey - Qt::Key_F1);
+  for (const auto& [Key, Code] : Keys) {
+    if (Key == QtKey) return Code;
+  }
+  const QString Text = Event.text();
+  if (Text.isEmpty()) return 0;
+  const char16_t Code = Text.front().unicode();
+  return Code < 256 ? Code : 0;
 }
 
 }  // namespace quor::ui

@@ -25,3 +25,12 @@ TTranslatedKey TranslateKey(const QKeyEvent& Event);
 std::string TypedCharacters(const QKeyEvent& Event);
 
 }  // namespace quor::ui
+
+namespace quor::ui {
+
+// The code a key gives a console (and a hex panel): the console's codes for the keys that type
+// nothing (arrows 1-4, Page Up 5, Page Down 6, Insert 14, Delete 15, Home 22, End 23, F1-F12
+// 128-139), else the character it types (Latin-1, control characters included); 0 for none.
+int ConsoleKeyCode(const QKeyEvent& Event);
+
+}  // namespace quor::ui

@@ -52,8 +52,21 @@ void TQtEmulatorHost::EmulationMsg(const std::string& Text) {
   if (OnMessage) OnMessage(Text);
 }
 
+void TQtEmulatorHost::SetCodePanelAddress(int Panel, uint16_t Address) {
+  if (OnCodePanel) OnCodePanel(Panel, Address);
+}
+
 std::string TQtEmulatorHost::SourcePlaceText(uint16_t Address) {
   return OnPlaceText ? OnPlaceText(Address) : std::string();
+}
+
+}  // namespace quor::ui
+
+namespace quor::ui {
+
+bool TQtVelkaHost::ProcessEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return false;
 }
 
 }  // namespace quor::ui

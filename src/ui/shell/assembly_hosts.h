@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assembler/assembly_host.h"
+#include "disassembler/velka/velka_host.h"
 #include "emulator/emulator_host.h"
 #include "shell/report_memo.h"
 
@@ -74,12 +75,28 @@ class TQtEmulatorHost final : public TEmulatorHost {
   void Halted() override;
   void EmulationMsg(const std::string& Text) override;
   std::string SourcePlaceText(uint16_t Address) override;
-  void SetCodePanelAddress(int, uint16_t) override {}  // the code panels come with the emulator page
+  void SetCodePanelAddress(int Panel, uint16_t Address) override;
 
   std::function<void(uint8_t)> OnConsole;
   std::function<void()> OnHalted;
   std::function<void(const std::string&)> OnMessage;
   std::function<std::string(uint16_t)> OnPlaceText;
+  std::function<void(int, uint16_t)> OnCodePanel;
+};
+
+}  // namespace quor::ui
+
+namespace quor::ui {
+
+// Velka's run lets the window work after every definition line; a file it loads refreshes
+// what shows the memory.
+class TQtVelkaHost final : public TVelkaHost {
+ public:
+  bool ProcessEvents() override;
+  void MemoryLoaded() override {
+    if (OnMemoryLoaded) OnMemoryLoaded();
+  }
+  std::function<void()> OnMemoryLoaded;
 };
 
 }  // namespace quor::ui

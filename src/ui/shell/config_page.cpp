@@ -43,6 +43,10 @@ TConfigPage::TConfigPage(TAppSettings& Settings, QWidget* Parent) : QWidget(Pare
                                {&TAppSettings::ShowAssemblyData, "Show Assembly Data"},
                                {&TAppSettings::ShowProfileData, "Show Profile Data"}}));
 
+  Layout->addWidget(FlagGroup(QStringLiteral("Disassembler options"),
+                              {{&TAppSettings::bEnableVelka, "Enable Velka - A 6809 disassembler..."}}));
+  Layout->addWidget(FlagGroup(QStringLiteral("Memory panels"),
+                              {{&TAppSettings::bUseEditorFontInMemoryPanels, "Use Editor Font In Memory Panels"}}));
   auto* Other = new QGroupBox(QStringLiteral("Backups, processor and editors"));
   auto* Form = new QFormLayout(Other);
   BackupCount = new QSpinBox;

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -14,7 +15,9 @@
 
 #include "controls/qt_text.h"
 #include "editor/support_files.h"
+#include "shell/code_page.h"
 #include "shell/config_page.h"
+#include "shell/emulator_page.h"
 #include "shell/find_dialog.h"
 
 namespace quor::ui {
@@ -45,12 +48,17 @@ TMainWindow::TMainWindow(const TMainWindowServices& Services, const std::string&
       Activity(*StatusLabel),
       Options(*OptionsPageWidget, *PanelOptionsWidget),
       Work(std::make_unique<TWorkspace>(TAssemblyHosts{ReportSink, Activity, Options, Stimulation, Environment},
-                                        EmulatorHost)) {
-  RunControl = std::make_unique<TRunControl>(Work->Machine, Work->DebugOutput, RunView);
-  RunView.Attach(*RunControl);
+                                        EmulatorHost)),
+      HexData(Work->Machine) {
+  // Nothing is compiled before the window has started up: the tabs' texts come first.
+  Work->BreakpointTabs.bStartUpComplete = false;
   WriteMissingSupportFiles(Services.SupportFiles);
   Recent.Load(Services.SupportFiles);
   BuildPages();
+  RunView = std::make_unique<TQtRunControlView>(*EmuPanel, EmuPage->Breakpoints());
+  Run = std::make_unique<TRunControl>(Work->Machine, Work->DebugOutput, *RunView);
+  RunView->Attach(*Run);
+  ConnectRunView();
   BuildStatusBar();
   BuildMenus();
   ConnectHosts();
@@ -58,15 +66,21 @@ TMainWindow::TMainWindow(const TMainWindowServices& Services, const std::string&
   StartNewMain();
   Work->Memory.Reset();
   ReadSettings(FileArgument);
+  Work->BreakpointTabs.bStartUpComplete = true;
+  Work->CompileAllBreakpointTabs();
+  ApplyBreakpointTabs();
   ShowAssemblerPage();
+  qApp->installEventFilter(this);
   IdleTimer.setInterval(IdleInterval);
   connect(&IdleTimer, &QTimer::timeout, this, &TMainWindow::Idle);
   IdleTimer.start();
 }
 
 TMainWindow::~TMainWindow() {
+  qApp->removeEventFilter(this);
   IdleTimer.stop();
-  RunControl->EmuStop();
+  Run->EmuStop();
+  MemoryForms.reset();
   // The editors refer to the workspace and the editor services: they go first.
   delete Pages;
   Pages = nullptr;
@@ -125,26 +139,8 @@ void TMainWindow::BuildPages() {
   SymbolMemo = NewMemo(QStringLiteral("mSymbols"), true);
   Pages->addTab(SymbolMemo, QStringLiteral("Symbols"));
 
-  auto* CodePage = new QWidget;
-  CodeMemo = NewMemo(QStringLiteral("mCode"), true);
-  ShowCodeFlagsBox = new QCheckBox(QStringLiteral("Show the memory flags in the Quor Code tab..."));
-  connect(ShowCodeFlagsBox, &QCheckBox::toggled, this, [this](bool bOn) {
-    AppSettings.bShowCodeFlags = bOn;
-    RefreshCodePage();
-  });
-  auto* UpdateButton = new QPushButton(QStringLiteral("Update"));
-  connect(UpdateButton, &QPushButton::clicked, this, &TMainWindow::RefreshCodePage);
-  auto* CodeBar = new QHBoxLayout;
-  CodeBar->addWidget(ShowCodeFlagsBox);
-  CodeBar->addStretch(1);
-  CodeBar->addWidget(UpdateButton);
-  auto* CodeLayout = new QVBoxLayout(CodePage);
-  CodeLayout->addLayout(CodeBar);
-  CodeLayout->addWidget(CodeMemo, 1);
-  Pages->addTab(CodePage, QStringLiteral("Code"));
-  connect(Pages, &QTabWidget::currentChanged, this, [this, CodePage](int) {
-    if (Pages->currentWidget() == CodePage) RefreshCodePage();
-  });
+  BuildCodePage();
+  BuildEmulatorPages();
 
   OptionsPageWidget->setObjectName(QStringLiteral("tsOptions"));
   Pages->addTab(OptionsPageWidget, QStringLiteral("Options"));
@@ -163,8 +159,40 @@ void TMainWindow::BuildPages() {
   NotesMemo = NewMemo(QStringLiteral("mUserNotes"), false);
   NotesMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Pages->addTab(NotesMemo, QStringLiteral("Notes"));
+  BuildVelkaPage();
 
-  setCentralWidget(Pages);
+  // The emulator side panel stands at the right of the pages; the corner button hides it.
+  MainArea = new QWidget;
+  auto* MainLayout = new QHBoxLayout(MainArea);
+  MainLayout->setContentsMargins(0, 0, 0, 0);
+  MainLayout->addWidget(Pages, 1);
+  MainLayout->addWidget(EmuPanel);
+  TogglePanelBtn = new QPushButton(QStringLiteral("Show/Hide EmulatorPanel ->"));
+  TogglePanelBtn->setObjectName(QStringLiteral("btnToggleEmulatorPanel"));
+  TogglePanelBtn->setFlat(true);
+  connect(TogglePanelBtn, &QPushButton::clicked, this, &TMainWindow::ToggleEmulatorPanel);
+  Pages->setCornerWidget(TogglePanelBtn, Qt::TopRightCorner);
+  setCentralWidget(MainArea);
+}
+
+void TMainWindow::BuildCodePage() {
+  CodeView = new TCodePage;
+  CodeView->SetDataProvider(HexData);
+  connect(&CodeView->ShowFlagsBox(), &QCheckBox::toggled, this, [this](bool bOn) {
+    AppSettings.bShowCodeFlags = bOn;
+    RefreshCodePage();
+  });
+  connect(CodeView, &TCodePage::UpdateClicked, this, &TMainWindow::RefreshCodePage);
+  connect(CodeView, &TCodePage::LayoutChanged, this, [this](int PaneID, const TCodePanelLayout& Layout) {
+    (PaneID == 0 ? AppSettings.HexPanelLHS_BPL : AppSettings.HexPanelRHS_BPL) = Layout.BytesPerLine;
+    (PaneID == 0 ? AppSettings.HexPanelLHS_Address : AppSettings.HexPanelRHS_Address) = Layout.bShowAddr;
+    (PaneID == 0 ? AppSettings.HexPanelLHS_Text : AppSettings.HexPanelRHS_Text) = Layout.bShowText;
+  });
+  connect(CodeView, &TCodePage::ByteDoubleClicked, this, &TMainWindow::OpenPlantingLine);
+  Pages->addTab(CodeView, QStringLiteral("Code"));
+  connect(Pages, &QTabWidget::currentChanged, this, [this](int) {
+    if (Pages->currentWidget() == CodeView) RefreshCodePage();
+  });
 }
 
 void TMainWindow::BuildStatusBar() {
@@ -184,18 +212,7 @@ void TMainWindow::ConnectHosts() {
     for (const std::string& Line : Lines) Text += ToQString(Line) + QLatin1Char('\n');
     SymbolMemo->setPlainText(Text);
   };
-  EmulatorHost.OnHalted = [this] { RunControl->EmuUpdateUI(); };
-  EmulatorHost.OnMessage = [this](const std::string& Text) {
-    ReportMemo->AppendLine(Text);
-    StatusLabel->setText(ToQString(Text));
-  };
-  EmulatorHost.OnPlaceText = [this](uint16_t Address) { return Work->SourcePlaceText(Address); };
-  RunView.OnCaption = [this](std::string_view Caption) {
-    if (Caption == "WAIT") StatusLabel->setText(QStringLiteral("Emulating"));
-  };
-  RunView.OnShowRunLine = [this] { ShowRunLine(); };
-  RunView.OnClearRunLine = [this] { SourceTabs->SetRunLine(-1, 0); };
-  RunView.OnRebuildLineFields = [this] { UpdateUserFields(); };
+  ConnectEmulator();
 }
 
 void TMainWindow::ShowAssemblerPage() { Pages->setCurrentWidget(AssemblerPage); }
@@ -227,7 +244,7 @@ void TMainWindow::closeEvent(QCloseEvent* Event) {
     Event->ignore();
     return;
   }
-  RunControl->EmuStop();
+  Run->EmuStop();
   Event->accept();
 }
 

@@ -16,7 +16,11 @@
 #include "editor/find_request.h"
 #include "editor/support_files.h"
 #include "settings/app_settings.h"
+#include "emulator/hex_memory_data.h"
+#include "emulator/register_display.h"
 #include "shell/assembly_hosts.h"
+#include "shell/emulator_panel.h"
+#include "shell/memory_windows.h"
 #include "shell/qt_option_controls.h"
 #include "shell/run_view.h"
 #include "shell/source_tabs.h"
@@ -36,8 +40,13 @@ class QTabWidget;
 
 namespace quor::ui {
 
+class TCodePage;
 class TConfigPage;
+class TEmulatorPage;
 class TFindDialog;
+class TProfilePage;
+class TStimulationPage;
+class TVelkaPage;
 
 // What the window is given from outside: where settings and support files live, and who
 // answers its questions. The program passes the real ones; the tests their own.
@@ -64,6 +73,15 @@ class TMainWindow : public QMainWindow {
   QTabWidget& PageRow() { return *Pages; }
   TConfigPage& Configuration() { return *ConfigPage; }
   QPlainTextEdit& SymbolsMemo() { return *SymbolMemo; }
+  TEmulatorPanel& EmulatorPanel() { return *EmuPanel; }
+  TEmulatorPage& EmulatorPage() { return *EmuPage; }
+  TCodePage& CodePage() { return *CodeView; }
+  TProfilePage& ProfilePage() { return *Profile; }
+  TStimulationPage& StimulationPage() { return *Stimulus; }
+  QPlainTextEdit& DebuggingMemo() { return *DebugMemo; }
+  TVelkaPage& VelkaPage() { return *Velka; }
+  TMemoryWindows& MemoryWindows() { return *MemoryForms; }
+  TRunControl& RunControl() { return *Run; }
   TQtOptionControls& OptionControls() { return Options; }
   TFindDialog& FindDialog();
   QLabel& StatusText() { return *StatusLabel; }
@@ -89,6 +107,36 @@ class TMainWindow : public QMainWindow {
   void Assemble(bool bThenEmulate);
   void StopEmulation();
 
+  // --- main_window_emulator.cpp
+  // The emulator page in front; the run is then followed there.
+  void ShowEmulatorPage();
+  void ShowAssemblerPage();
+  // ShowRegisters: the register fields, the instruction at PC and the register panel's memory
+  // lines when the emulator page shows, the run line when asked, and every hex view.
+  void ShowRegisters(bool bMarkRunLine);
+  void StepEmulation();
+  void RunEmulation();
+  void ResetProcessor();
+  // "DBG": the Debugging page with the memory's SetMem lines.
+  void ShowDebugPage();
+  void ToggleEmulatorPanel();
+  void EmulatorToggleFollow();
+  void SetFollowExecution(bool bFollow);
+  void ExportProfileData();
+  // HexPanelSetBaseAddr.
+  void HexPanelSetBaseAddr(int PaneID, uint32_t Value);
+
+  // --- main_window_velka.cpp
+  void VelkaDisassemble();
+  void VelkaCopyToQuor();
+  void VelkaNew();
+  void VelkaOpen();
+  bool VelkaSave(bool bSaveAs);
+  // Yes when the definition may go (saved, or not modified); No when the user let it go;
+  // Cancel stops the operation that asked.
+  TSaveAnswer VelkaCheckSave();
+  void ShowVelkaHelp();
+
   // --- main_window_editors.cpp
   // Find on the assembler page searches the sources; on the Symbols and Code pages, the memo.
   void FindInSources();
@@ -101,6 +149,7 @@ class TMainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   // --- main_window.cpp
@@ -108,7 +157,7 @@ class TMainWindow : public QMainWindow {
   void BuildStatusBar();
   void ConnectHosts();
   void Idle();
-  void ShowAssemblerPage();
+  void BuildCodePage();
 
   // --- main_window_actions.cpp
   void BuildMenus();
@@ -134,8 +183,8 @@ class TMainWindow : public QMainWindow {
   void ApplyUserColumn();
   void ShowCounts(bool bKnown);
   void RefreshCodePage();
-  void ShowRunLine();
   void ApplyAssemblerSettings();
+  void ApplyBreakpointTabs();
 
   // --- main_window_editors.cpp
   void EditorCreated(TSourcePage* Page);
@@ -153,15 +202,50 @@ class TMainWindow : public QMainWindow {
   void UpdateOverlay();
   void ApplyColour(int32_t Slot, uint32_t Colour, bool bBold);
   void Gamble();
+
+  // --- main_window_margin.cpp
+  void ConnectBreakpointMargin(TSourcePage& Page);
   bool PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L);
+
+  // --- main_window_emulator.cpp
+  void BuildEmulatorPages();
+  void ConnectEmulator();
+  void ConnectRunView();
+  void DrawRegisterPanelFrame();
+  void ShowProfileFields();
+  void ShowRunLine(bool bFollow);
+  void EnterRegister(TRegisterField Field, const QString& Text);
+  void SetCPUType(int Index);
+  void ChangeMachine();
+  void EmulationMsg(const std::string& Text);
+  std::string PlaceTextForStop(uint16_t Address);
+  void OpenSourceAt(const QString& ShortName, int Line);
+  void OpenPlantingLine(uint32_t Address, Qt::KeyboardModifiers Modifiers);
+  void UpdateMemoryWindowContents();
+  void ApplyEmulatorOption(TEmulatorOption Option, bool bOn);
+  void CreateCPMDrives();
+  // The function keys F4, F7, F8 and F9, taken before any control; true when Key was one.
+  bool FunctionKey(int Key);
+  // "Enable Data Breakpoints" and the menu's Disable All and Enable All.
+  void SetDataBreakpointsOption(bool bEnabled);
+  bool InsideWindow(QObject* Watched) const;
+
+  // --- main_window_velka.cpp
+  void BuildVelkaPage();
+  void ApplyVelkaVisibility();
+  void SetVelkaFileName(const std::string& FileName);
 
   // --- main_window_settings.cpp
   void ReadSettings(const std::string& FileArgument);
+  void ReadEmulatorSettings();
   void WriteSettings();
+  void WriteEmulatorSettings();
   void RestoreGeometry();
   void ApplyFlag(bool TAppSettings::*Flag);
   // The editor font of the settings on every editor and memo.
   void ApplyEditorFont();
+  // The editors' text font, for the memos and (when asked) the memory panels.
+  QFont EditorFont() const;
   void SelectProcessor(int Index);
   void Rescale();
 
@@ -184,8 +268,11 @@ class TMainWindow : public QMainWindow {
   TQtEnvironmentHost Environment;
   TQtEmulatorHost EmulatorHost;
   std::unique_ptr<TWorkspace> Work;
-  TQtRunControlView RunView;
-  std::unique_ptr<TRunControl> RunControl;
+  std::unique_ptr<TQtRunControlView> RunView;
+  std::unique_ptr<TRunControl> Run;
+  THexMemoryData HexData;
+  std::unique_ptr<TMemoryWindows> MemoryForms;
+  std::unique_ptr<TQtVelkaHost> VelkaHost;
 
   TQtClipboard Clipboard;
   TSystemClock Clock;
@@ -199,8 +286,24 @@ class TMainWindow : public QMainWindow {
   QPushButton* AssembleEmulateBtn = nullptr;
   QLabel* CountLabels[3] = {};
   QPlainTextEdit* SymbolMemo = nullptr;
-  QPlainTextEdit* CodeMemo = nullptr;
-  QCheckBox* ShowCodeFlagsBox = nullptr;
+  TCodePage* CodeView = nullptr;
+  QWidget* MainArea = nullptr;
+  TEmulatorPanel* EmuPanel = nullptr;
+  TEmulatorPage* EmuPage = nullptr;
+  TProfilePage* Profile = nullptr;
+  TStimulationPage* Stimulus = nullptr;
+  QPlainTextEdit* DebugMemo = nullptr;
+  TVelkaPage* Velka = nullptr;
+  QPointer<QWidget> VelkaHelp;
+  QPushButton* TogglePanelBtn = nullptr;
+  bool bFollowExecution = true;
+  bool bTerminalRefreshQueued = false;
+  // The margin press that a Shift-drag continues from; cSlot -1 when none.
+  struct TMarginDrag {
+    int cSlot = -1;
+    int32_t Line = 0;
+    QPoint Press;
+  } MarginDrag;
   QPlainTextEdit* NotesMemo = nullptr;
   TConfigPage* ConfigPage = nullptr;
   QMenu* RecentMenu = nullptr;

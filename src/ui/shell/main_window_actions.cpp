@@ -66,7 +66,7 @@ void TMainWindow::BuildMenus() {
 
   QMenu* Build = menuBar()->addMenu(QStringLiteral("&Assemble"));
   QAction* Assemble =
-      AddAction(Build, QStringLiteral("actAssemble"), QStringLiteral("&Assemble"), QKeySequence(Qt::Key_F9), nullptr);
+      AddAction(Build, QStringLiteral("actAssemble"), QStringLiteral("&Assemble"), {}, nullptr);
   connect(Assemble, &QAction::triggered, this, [this] { this->Assemble(false); });
   QAction* Emulate = AddAction(Build, QStringLiteral("actAssembleEmulate"), QStringLiteral("Assemble then Emulate"),
                                QKeySequence(Qt::CTRL | Qt::Key_F9), nullptr);
@@ -74,12 +74,45 @@ void TMainWindow::BuildMenus() {
   AddAction(Build, QStringLiteral("actStopEmulation"), QStringLiteral("&Stop Emulation"), {},
             &TMainWindow::StopEmulation);
 
+  QMenu* Emulator = menuBar()->addMenu(QStringLiteral("E&mulator"));
+  AddAction(Emulator, QStringLiteral("actStep"), QStringLiteral("&Step (F7)"), {}, &TMainWindow::StepEmulation);
+  AddAction(Emulator, QStringLiteral("actRun"), QStringLiteral("&Run / Stop (F8)"), {}, &TMainWindow::RunEmulation);
+  AddAction(Emulator, QStringLiteral("actFollow"), QStringLiteral("&Follow Execution (F4)"), {},
+            &TMainWindow::EmulatorToggleFollow);
+  AddAction(Emulator, QStringLiteral("mnuToggleEmulatorPanel"), QStringLiteral("Toggle &Emulator Panel"), {},
+            &TMainWindow::ToggleEmulatorPanel);
+  AddAction(Emulator, QStringLiteral("mnuExportProfile"), QStringLiteral("Export &profile data"), {},
+            &TMainWindow::ExportProfileData);
+  QAction* ResetPlaces = AddAction(Emulator, QStringLiteral("mnuResetMemoryWindows"),
+                                   QStringLiteral("Reset memory window positions"), {}, nullptr);
+  connect(ResetPlaces, &QAction::triggered, this, [this] { MemoryForms->ResetExtraFormsPositions(); });
+  QMenu* DataBreakpoints = menuBar()->addMenu(QStringLiteral("Data Breakpoints"));
+  QAction* DisableAll = AddAction(DataBreakpoints, QStringLiteral("mnuDisableAllDBP"), QStringLiteral("&Disable All"), {}, nullptr);
+  connect(DisableAll, &QAction::triggered, this, [this] { SetDataBreakpointsOption(false); });
+  QAction* EnableAll = AddAction(DataBreakpoints, QStringLiteral("mnuEnableAllDBP"), QStringLiteral("&Enable All"), {}, nullptr);
+  connect(EnableAll, &QAction::triggered, this, [this] { SetDataBreakpointsOption(true); });
+  QAction* EraseAll = AddAction(DataBreakpoints, QStringLiteral("mnuEraseAllDBP"), QStringLiteral("Erase &All"), {}, nullptr);
+  connect(EraseAll, &QAction::triggered, this, [this] {
+    Work->BreakpointTabs.EraseAll();
+    ApplyBreakpointTabs();
+  });
+  QMenu* VelkaMenu = menuBar()->addMenu(QStringLiteral("&Velka"));
+  AddAction(VelkaMenu, QStringLiteral("mnuDisassemble"), QStringLiteral("&Disassemble"), {}, &TMainWindow::VelkaDisassemble);
+  AddAction(VelkaMenu, QStringLiteral("mnuVelkaHelp"), QStringLiteral("Velka Syntax"), {}, &TMainWindow::ShowVelkaHelp);
+
   QMenu* View = menuBar()->addMenu(QStringLiteral("&View"));
   QAction* ToggleCode = AddAction(View, QStringLiteral("actToggleCode"), QStringLiteral("Toggle &Code"), {}, nullptr);
   connect(ToggleCode, &QAction::triggered, this, [this] {
     AppSettings.ShowAssemblyData = !AppSettings.ShowAssemblyData;
     if (AppSettings.ShowAssemblyData) AppSettings.ShowProfileData = false;
     ApplyFlag(&TAppSettings::ShowAssemblyData);
+  });
+  QAction* ToggleProfile =
+      AddAction(View, QStringLiteral("actToggleProfile"), QStringLiteral("Toggle &Profile"), {}, nullptr);
+  connect(ToggleProfile, &QAction::triggered, this, [this] {
+    AppSettings.ShowProfileData = !AppSettings.ShowProfileData;
+    if (AppSettings.ShowProfileData) AppSettings.ShowAssemblyData = false;
+    ApplyFlag(&TAppSettings::ShowProfileData);
   });
   AddAction(View, QStringLiteral("actRescale"), QStringLiteral("&Rescale"), {}, &TMainWindow::Rescale);
   AddAction(View, QStringLiteral("actGamble"), QStringLiteral("&Gamble"), {}, &TMainWindow::Gamble);

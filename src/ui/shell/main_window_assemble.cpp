@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "controls/qt_text.h"
+#include "shell/code_page.h"
+#include "shell/stimulation_page.h"
 #include "shell/main_window.h"
 #include "workspace/assembler_options.h"
 #include "workspace/code_listing.h"
@@ -27,8 +29,8 @@ void TMainWindow::Assemble(bool bThenEmulate) {
     AssembleBtn->setText(QStringLiteral("Assemble"));
     return;
   }
-  RunView.ForgetRun();
-  RunControl->AssembleRequested(bThenEmulate);
+  RunView->ForgetRun();
+  Run->AssembleRequested(bThenEmulate);
   if (AppSettings.AutoSave) SaveAll();
   SourceTabs->ClearErrorMarks();
   SourceTabs->SetMarkedLine(-1, 0);
@@ -45,9 +47,9 @@ void TMainWindow::RunAssembly() {
   AssembleBtn->setText(QStringLiteral("ABORT!"));
   ReportMemo->clear();
   Activity.BeforeEvents = [this] {
-    const int32_t Run = Work->Assembler.MultipassCnt;
-    if (Run >= 1 && AssembleBtn->text() != QStringLiteral("Assemble")) {
-      AssembleBtn->setText(QStringLiteral("Assemble (%1)").arg(Run));
+    const int32_t nRun = Work->Assembler.MultipassCnt;
+    if (nRun >= 1 && AssembleBtn->text() != QStringLiteral("Assemble")) {
+      AssembleBtn->setText(QStringLiteral("Assemble (%1)").arg(nRun));
     }
   };
   QCoreApplication::processEvents();
@@ -65,14 +67,19 @@ void TMainWindow::AfterAssembly(TAssemblyOutcome Outcome) {
   bAssembledOK = Outcome == TAssemblyOutcome::aoSucceeded;
   SourceTabs->Rescan();  // a source may have selected the other processor
   RefreshCodePage();
+  Stimulus->Reload();
+  ApplyBreakpointTabs();
   if (bAssembledOK) {
+    const QFont Font = EditorFont();
+    MemoryForms->UpdateExtraFormsList(Work->Assembler.MemoryWindows,
+                                      AppSettings.bUseEditorFontInMemoryPanels ? &Font : nullptr);
     UpdateUserFields();
     if (Work->Assembler.bComparisonOn) {
       ReportMemo->AppendLine(std::to_string(Work->LineFields.nDifferingLines()) +
                              " source lines generate bytes that differ");
     }
     StatusLabel->setText(QStringLiteral("Assembled"));
-    RunControl->EmuAssembled();
+    Run->EmuAssembled();
   } else {
     StatusLabel->setText(bAborted ? QStringLiteral("ABORTED!") : QStringLiteral("Assembly failed"));
   }
@@ -128,22 +135,18 @@ void TMainWindow::ApplyUserColumn() {
 
 void TMainWindow::RefreshCodePage() {
   if (!AppSettings.bShowCodeFlags) {
-    CodeMemo->clear();
+    CodeView->Memo().clear();
     return;
   }
   QString Text;
   for (const std::string& Line : CodeFlagsListing(Work->Memory)) Text += ToQString(Line) + QLatin1Char('\n');
-  CodeMemo->setPlainText(Text);
-}
-
-void TMainWindow::ShowRunLine() {
-  const uint16_t PC = Work->Machine.Registers.PC;
-  SourceTabs->SetRunLine(Work->Memory.SourceIndex[PC], Work->Memory.Line[PC]);
+  CodeView->Memo().setPlainText(Text);
+  CodeView->Refresh();
 }
 
 void TMainWindow::StopEmulation() {
-  if (!RunView.RunTimerActive()) return;
-  RunControl->EmuStop();
+  if (!RunView->RunTimerActive()) return;
+  Run->EmuStop();
   StatusLabel->setText(QStringLiteral("Emulation stopped at $") +
                        QStringLiteral("%1").arg(Work->Machine.Registers.PC, 4, 16, QLatin1Char('0')).toUpper());
 }

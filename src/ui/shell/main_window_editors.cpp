@@ -14,7 +14,12 @@
 #include "controls/qt_text.h"
 #include "editor/tidy_editor_text.h"
 #include "editor/web_post_copy.h"
+#include "controls/hex_panel_view.h"
+#include "shell/breakpoint_page.h"
+#include "shell/code_page.h"
+#include "shell/emulator_page.h"
 #include "shell/find_dialog.h"
+#include "shell/velka_page.h"
 #include "shell/main_window.h"
 #include "workspace/symbol_overlay.h"
 
@@ -44,17 +49,15 @@ void TMainWindow::EditorCreated(TSourcePage* Page) {
   connect(
       &Signals, &TEditorSignals::ToolEvent, this, [this](TPNXEditor*, int N) { EditorToolEvent(N); },
       Qt::QueuedConnection);
-  const int cSlot = Page->Slot();
-  Page->View().SetUserFieldPainter(true, [this, cSlot](QPainter& Painter, const QRect& Field, int32_t L) {
-    return PaintBreakpointMargin(cSlot, Painter, Field, L);
-  });
+  ConnectBreakpointMargin(*Page);
   if (!LastFind.Text.empty()) ApplyFindRequest(Page->Editor().Finder, LastFind);
 }
 
 QPlainTextEdit* TMainWindow::ActiveMemo() const {
   QWidget* Shown = Pages->currentWidget();
   if (Shown == SymbolMemo) return SymbolMemo;
-  if (Shown == CodeMemo->parentWidget()) return CodeMemo;
+  if (Shown == CodeView) return &CodeView->Memo();
+  if (Shown == Velka) return &Velka->Definition();
   return nullptr;
 }
 
@@ -203,13 +206,27 @@ void TMainWindow::ApplyEditorFont() {
   Look.FTextFont.FName = AppSettings.EditorFontName;
   Look.FTextFont.FSize = static_cast<int>(AppSettings.EditorFontSize);
   SourceTabs->SetLook(Look);
-  const QFont MemoFont = ResolveFixedFont(Look.FTextFont.FName, Look.FTextFont.FSize);
-  for (QPlainTextEdit* Memo : {static_cast<QPlainTextEdit*>(ReportMemo), SymbolMemo, CodeMemo, NotesMemo}) {
+  const QFont MemoFont = EditorFont();
+  for (QPlainTextEdit* Memo : {static_cast<QPlainTextEdit*>(ReportMemo), SymbolMemo, &CodeView->Memo(), NotesMemo,
+                               DebugMemo, &Velka->Definition(), &Velka->OutputMemo(),
+                               EmuPage->Breakpoints().ReportBox()}) {
     Memo->setFont(MemoFont);
+  }
+  for (int Tab = 1; Tab <= BreakpointTabCount; ++Tab) EmuPage->Breakpoints().Memo(Tab)->setFont(MemoFont);
+  if (AppSettings.bUseEditorFontInMemoryPanels) {
+    for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) {
+      if (TMemoryForm* Form = MemoryForms->Form(Slot)) Form->Panel().SetBaseFont(MemoFont);
+    }
   }
 }
 
+QFont TMainWindow::EditorFont() const {
+  const TFixedFont& Font = SourceTabs->Look().FTextFont;
+  return ResolveFixedFont(Font.FName, Font.FSize);
+}
+
 void TMainWindow::ApplyColour(int32_t Slot, uint32_t Colour, bool bBold) {
+  MemoryForms->SetMemoryPanelColours(Slot, Colour);
   TEditorAppearance Look = SourceTabs->Look();
   if (SetEditorColours(Look, Slot, Colour, bBold)) SourceTabs->SetLook(Look);
 }
@@ -258,33 +275,6 @@ void TMainWindow::CopyForWebPost() {
     Text += QLatin1Char('\n');
   }
   QGuiApplication::clipboard()->setText(Text);
-}
-
-bool TMainWindow::PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L) {
-  const uint8_t Nibble = Work->LineBreakpoints.Nibble(cSlot, L);
-  const TLineFields* Fields = Work->LineFields.Find(cSlot, L);
-  const bool bCode = Fields && Fields->bCode;
-  const QPoint Centre = Field.center();
-  Painter.save();
-  Painter.setRenderHint(QPainter::Antialiasing);
-  if (Nibble == 0 || (Nibble >= 10 && Nibble <= 14)) {
-    if (bCode) {
-      Painter.setPen(Qt::NoPen);
-      Painter.setBrush(ToQColor(0x800000));  // navy
-      Painter.drawEllipse(QRect(Centre - QPoint(2, 2), Centre + QPoint(2, 2)));
-    }
-  } else if (Nibble <= 9) {
-    if (bCode) Painter.fillRect(Field, ToQColor(0xFFC0FF));
-    Painter.setPen(ToQColor(bCode ? 0xFF00FF : 0xFF80FF));
-    Painter.drawText(QRect(Field.left(), Field.top(), Field.width(), Field.height()), Qt::AlignCenter,
-                     QString::number(Nibble));
-  } else {
-    Painter.setPen(QPen(Qt::red, 2));
-    Painter.setBrush(bCode ? QBrush(Qt::red) : palette().button());
-    Painter.drawEllipse(QRect(Centre - QPoint(6, 6), Centre + QPoint(6, 6)));
-  }
-  Painter.restore();
-  return true;
 }
 
 }  // namespace quor::ui

@@ -11,7 +11,9 @@
 #include "common/text.h"
 #include "controls/qt_text.h"
 #include "editor/editor_files.h"
+#include "shell/code_page.h"
 #include "shell/config_page.h"
+#include "shell/velka_page.h"
 #include "shell/main_window.h"
 #include "workspace/backups.h"
 #include "workspace/generic_template.h"
@@ -37,7 +39,7 @@ void TMainWindow::ForgetAssembly() {
   StatusLabel->clear();
   for (QLabel* Count : CountLabels) Count->setText(QStringLiteral("0"));
   SourceTabs->SetRunLine(-1, 0);
-  RunView.ForgetRun();
+  RunView->ForgetRun();
   bAssembledOK = false;
 }
 
@@ -54,13 +56,17 @@ void TMainWindow::StartNewMain() {
 }
 
 void TMainWindow::NewSource() {
-  RunControl->EmuStop();
+  if (Pages->currentWidget() == Velka) {
+    VelkaNew();
+    return;
+  }
+  Run->EmuStop();
   if (!CheckSave()) return;
   StartNewMain();
 }
 
 void TMainWindow::NewGeneric() {
-  RunControl->EmuStop();
+  Run->EmuStop();
   if (!CheckSave()) return;
   StartNewMain();
   TPNXEditor& Main = SourceTabs->Page(0)->Editor();
@@ -69,14 +75,18 @@ void TMainWindow::NewGeneric() {
 }
 
 void TMainWindow::OpenSource() {
-  RunControl->EmuStop();
+  if (Pages->currentWidget() == Velka) {
+    VelkaOpen();
+    return;
+  }
+  Run->EmuStop();
   if (!CheckSave()) return;
   const QString FileName = Services.Prompts.OpenFileName(this, SourceFilter);
   if (!FileName.isEmpty()) LoadMainSource(ToFileName(FileName));
 }
 
 void TMainWindow::OpenRecent(const QString& FileName) {
-  RunControl->EmuStop();
+  Run->EmuStop();
   if (!CheckSave()) return;
   LoadMainSource(ToFileName(FileName));
 }
@@ -167,7 +177,8 @@ bool TMainWindow::SaveSource(bool bSaveAs) {
     SaveSymbols();
     return true;
   }
-  if (Shown == CodeMemo->parentWidget()) {
+  if (Shown == Velka) return VelkaSave(bSaveAs);
+  if (Shown == CodeView) {
     Services.Prompts.Warn(
         this, QStringLiteral("The monkey didn't teach me how to save this, sorry... Looks like binary? Try adding "
                              "'output_bin \"c:\\fred\",0,$FFFF' in the source..."));

@@ -5,10 +5,18 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QLineEdit>
 #include <algorithm>
+#include <filesystem>
 
 #include "controls/qt_text.h"
+#include "shell/breakpoint_page.h"
+#include "shell/code_page.h"
 #include "shell/config_page.h"
+#include "shell/emulator_page.h"
+#include "shell/velka_page.h"
 #include "shell/main_window.h"
 
 namespace quor::ui {
@@ -26,15 +34,15 @@ void TMainWindow::ReadSettings(const std::string& FileArgument) {
   RestoreGeometry();
   ConfigPage->Reload();
   {
-    const QSignalBlocker Quiet(ShowCodeFlagsBox);
-    ShowCodeFlagsBox->setChecked(AppSettings.bShowCodeFlags);
+    const QSignalBlocker Quiet(&CodeView->ShowFlagsBox());
+    CodeView->ShowFlagsBox().setChecked(AppSettings.bShowCodeFlags);
   }
   NotesMemo->setPlainText(ToQString(AppSettings.mUserNotes));
   ApplyEditorFont();
   SelectProcessor(AppSettings.combCPUType == 1 ? 1 : 0);
   SourceTabs->SetStringEscapes(AppSettings.bSupportStringEscapes);
   ApplyUserColumn();
-  for (size_t c = 0; c < RunView.OutputNames.size(); ++c) RunView.OutputNames[c] = AppSettings.eBP_Output_FN[c];
+  ReadEmulatorSettings();
   const std::string Startup = StartupSourceFile(AppSettings.InitialFile, FileArgument);
   if (!Startup.empty()) LoadMainSource(Startup, false);  // a last source that has gone is no error
 }
@@ -50,8 +58,11 @@ void TMainWindow::WriteSettings() {
   AppSettings.InitialFile = Main.empty() ? std::string(NewSourceName) : Main;
   AppSettings.mUserNotes = ToLatin1(NotesMemo->toPlainText());
   AppSettings.combCPUType = Work->CPU() == ct6309 ? 1 : 0;
+  WriteEmulatorSettings();
   TLayeredSettings Layered(Services.Settings);
   WriteAppSettings(Layered, AppSettings);
+  const TExtraFormPlaces& Places = MemoryForms->CurrentPlaces();
+  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) WriteExtraFormPlace(Layered, Slot, Places[static_cast<size_t>(Slot)]);
   Recent.Save(Services.SupportFiles);
 }
 
@@ -92,16 +103,74 @@ void TMainWindow::ApplyFlag(bool TAppSettings::*Flag) {
     ConfigPage->Reload();
     ApplyUserColumn();
     if (bAssembledOK) UpdateUserFields();
+  } else if (Flag == &TAppSettings::bEnableVelka) {
+    ApplyVelkaVisibility();
   } else if (Flag == &TAppSettings::bSupportStringEscapes) {
     SourceTabs->SetStringEscapes(AppSettings.bSupportStringEscapes);
   }
   // The assembler options are read when the next assembly starts.
 }
 
-void TMainWindow::SelectProcessor(int Index) {
-  AppSettings.combCPUType = Index;
-  Work->SelectProcessor(Index == 1 ? ct6309 : ct6809);
-  SourceTabs->Rescan();
+void TMainWindow::SelectProcessor(int Index) { SetCPUType(Index); }
+
+}  // namespace quor::ui
+
+namespace quor::ui {
+
+void TMainWindow::ReadEmulatorSettings() {
+  const std::pair<TEmulatorOption, bool> Shown[] = {
+      {TEmulatorOption::eoTrapOnError, AppSettings.bEmulateTrapping},
+      {TEmulatorOption::eoFollowExecution, AppSettings.bFollowExecution},
+      {TEmulatorOption::eoTStates, AppSettings.bUseTStates},
+      {TEmulatorOption::eoReplayLocked, AppSettings.bReplayLocked},
+      {TEmulatorOption::eoEnableReplay, AppSettings.bReplayEnabled},
+      {TEmulatorOption::eoEnableDataBreakpoints, AppSettings.bEnableDataBreakpoints}};
+  for (const auto& [Option, bOn] : Shown) EmuPanel->ShowOption(Option, bOn);
+  bFollowExecution = AppSettings.bFollowExecution;
+  Work->Machine.Settings.bTrapOnError = AppSettings.bEmulateTrapping;
+  Work->Machine.Settings.bTStates = AppSettings.bUseTStates;
+  // The tabs are compiled once the window has started up.
+  Work->BreakpointTabs.bEnableDataBreakpoints = AppSettings.bEnableDataBreakpoints;
+  for (int Tab = 1; Tab <= BreakpointTabCount; ++Tab) {
+    Work->SetADataBreakpointText(Tab, AppSettings.mDBP[static_cast<size_t>(Tab - 1)]);
+  }
+  EmuPage->Breakpoints().SetOutputNames(AppSettings.eBP_Output_FN);
+  Work->DebugOutputNames = AppSettings.eBP_Output_FN;
+  EmuPage->UpdateRate().setValue(static_cast<int>(AppSettings.DisplayUpdateRate));
+  EmuPage->Persistence().setValue(static_cast<int>(AppSettings.PhosphorPersistence));
+  EmuPage->CPMPath().setText(FromFileName(AppSettings.eCPM_Path));
+  CodeView->ApplyLayout(0, {static_cast<int>(AppSettings.HexPanelLHS_BPL), AppSettings.HexPanelLHS_Address,
+                            AppSettings.HexPanelLHS_Text});
+  CodeView->ApplyLayout(1, {static_cast<int>(AppSettings.HexPanelRHS_BPL), AppSettings.HexPanelRHS_Address,
+                            AppSettings.HexPanelRHS_Text});
+  TExtraFormPlaces Places;
+  ReadExtraFormPlaces(TLayeredSettings(Services.Settings), Places);
+  MemoryForms->SetPlaces(Places);
+  Velka->CommentAddrBox().setChecked(AppSettings.bCommentAddr);
+  Velka->PlantOffsetsBox().setChecked(AppSettings.bPlantOffsets);
+  ApplyVelkaVisibility();
+  const std::string& Definition = AppSettings.InitialVelkaFile;
+  std::error_code Ignored;
+  if (Definition != TVelka::NewFileName && std::filesystem::is_regular_file(Definition, Ignored)) {
+    std::string Error;
+    if (Work->Velka.LoadDefinition(Definition, Error)) {
+      Velka->ShowDefinition();
+      SetVelkaFileName(Definition);
+    }
+  }
+}
+
+void TMainWindow::WriteEmulatorSettings() {
+  for (int Tab = 1; Tab <= BreakpointTabCount; ++Tab) {
+    AppSettings.mDBP[static_cast<size_t>(Tab - 1)] = Work->BreakpointTabs.Tab(Tab).Text;
+  }
+  AppSettings.eBP_Output_FN = EmuPage->Breakpoints().OutputNames();
+  AppSettings.DisplayUpdateRate = EmuPage->UpdateRate().value();
+  AppSettings.PhosphorPersistence = EmuPage->Persistence().value();
+  AppSettings.eCPM_Path = ToFileName(EmuPage->CPMPath().text());
+  AppSettings.InitialVelkaFile = Work->Velka.FileName;
+  AppSettings.bCommentAddr = Velka->CommentAddrBox().isChecked();
+  AppSettings.bPlantOffsets = Velka->PlantOffsetsBox().isChecked();
 }
 
 }  // namespace quor::ui

@@ -2,8 +2,12 @@
 // README: screenshot_scenes OUTPUT_FOLDER EXAMPLES_FOLDER. Run it on a real display (Xvfb);
 // scripts/screenshots.sh does.
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabWidget>
@@ -16,7 +20,15 @@
 #include "controls/qt_text.h"
 #include "editor/support_files.h"
 #include "settings/settings_store.h"
+#include "controls/console_view.h"
+#include "shell/breakpoint_page.h"
+#include "shell/code_page.h"
+#include "shell/config_page.h"
+#include "shell/emulator_page.h"
 #include "shell/find_dialog.h"
+#include "shell/memory_windows.h"
+#include "shell/source_page.h"
+#include "shell/velka_page.h"
 #include "shell/main_window.h"
 #include "shell/report_memo.h"
 #include "shell/user_prompts.h"
@@ -56,6 +68,63 @@ void ClickFirstPlace(quor::ui::TReportMemo& Report) {
     QTest::mouseClick(Report.viewport(), Qt::LeftButton, {}, Report.cursorRect(Cursor).center());
     return;
   }
+}
+
+// The emulator tour: the emulator page while it runs and echoes what is typed, its memory
+// window, the code panels fading, the breakpoint tabs, the profile figures and the Velka page.
+bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& Examples) {
+  bool bSaved = true;
+  Window.LoadMainSource(QDir(Examples).filePath(QStringLiteral("emulator_tour.asm")).toStdString());
+  Window.Action(QStringLiteral("actToggleProfile"))->trigger();
+  Window.Assemble(false);
+  quor::ui::TMemoryForm* Counter = Window.MemoryWindows().Form(0);
+  if (!Counter) return false;
+  // Wide enough for the consoles beside the side pages; a short persistence, so that the
+  // bytes the program leaves alone fade within the scene.
+  Window.resize(1280, 860);
+  Window.EmulatorPage().Persistence().setValue(120);
+  Counter->resize(330, 96);
+  Counter->move(Window.frameGeometry().right() - 740, Window.frameGeometry().bottom() - 150);
+  Window.ShowEmulatorPage();
+  Window.RunEmulation();
+  Settle(500);
+  quor::ui::TConsoleView& Terminal = Window.EmulatorPage().TerminalView();
+  QTest::mouseClick(&Terminal, Qt::LeftButton);
+  QTest::keyClicks(&Terminal, "Hello, 6809!", Qt::NoModifier, 40);
+  Settle(700);
+  bSaved &= Save(Output, QStringLiteral("emulator_page.png"), Window);
+  bSaved &= Save(Output, QStringLiteral("memory_window.png"), *Counter);
+
+  // The code panels on the counter and on the program, the counter's bytes new, the rest fading.
+  Window.HexPanelSetBaseAddr(0, 0x3F0);
+  Window.HexPanelSetBaseAddr(1, 0x1000);
+  Window.PageRow().setCurrentWidget(&Window.CodePage());
+  Counter->hide();
+  Settle(2500);
+  bSaved &= Save(Output, QStringLiteral("code_panels.png"), Window);
+  Window.RunEmulation();  // stops
+
+  // The breakpoint tabs: tab 1's program with its compiled listing.
+  Window.ShowEmulatorPage();
+  Window.EmulatorPage().ShowBreakpointCode();
+  Window.EmulatorPage().Breakpoints().SelectTab(1);
+  bSaved &= Save(Output, QStringLiteral("breakpoint_tabs.png"), Window);
+
+  // The profiled lines' figures in the editor margin.
+  Window.ShowAssemblerPage();
+  Window.Sources().Page(0)->Editor().ShowLine(24);
+  bSaved &= Save(Output, QStringLiteral("profile_margin.png"), Window);
+
+  // The Velka page: the tour's definition disassembled back into source.
+  Window.Configuration().Box(&quor::TAppSettings::bEnableVelka)->setChecked(true);
+  quor::ui::TVelkaPage& Velka = Window.VelkaPage();
+  QFile Definition(QDir(Examples).filePath(QStringLiteral("emulator_tour.def")));
+  if (!Definition.open(QIODevice::ReadOnly)) return false;
+  Velka.Definition().setPlainText(QString::fromLatin1(Definition.readAll()));
+  Window.PageRow().setCurrentWidget(&Velka);
+  Window.VelkaDisassemble();
+  bSaved &= Save(Output, QStringLiteral("velka_page.png"), Window);
+  return bSaved;
 }
 
 }  // namespace
@@ -119,5 +188,7 @@ int main(int argc, char** argv) {
   Window.PageRow().setCurrentIndex(Window.PageRow().indexOf(Window.findChild<QWidget*>(QStringLiteral("tsOptions"))) +
                                    1);
   bSaved &= Save(Output, QStringLiteral("configuration_page.png"), Window);
+
+  bSaved &= EmulatorScenes(Window, Output, Examples);
   return bSaved ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "shell/source_tabs.h"
 
+#include <algorithm>
+
 #include "controls/qt_text.h"
 #include "editor/editor_files.h"
 
@@ -117,8 +119,14 @@ void TSourceTabs::SetMarkedLine(int cSlot, int32_t Line) {
   for (TSourcePage* Marked : Pages()) Marked->Editor().SetMarkedLine(Marked->Slot() == cSlot ? Line : 0);
 }
 
-void TSourceTabs::SetRunLine(int cSlot, int32_t Line) {
+void TSourceTabs::SetRunLine(int cSlot, int32_t Line, bool bFollow) {
   for (TSourcePage* Running : Pages()) Running->Editor().SetRunLine(Running->Slot() == cSlot ? Line : 0);
+  TSourcePage* Running = Page(cSlot);
+  if (!bFollow || !Running || !Running->Editor().Document.IsValidLine(Line)) return;
+  setCurrentWidget(Running);
+  const quor::TEditorView& View = Running->Editor().View;
+  const bool bShown = Line >= View.FPage && Line < View.FPage + std::max(View.Geometry.nRows - 1, 1);
+  if (!bShown) Running->Editor().ShowLine(Line);
 }
 
 void TSourceTabs::LoadSlotFile(TSourcePage& Loaded) {

@@ -49,7 +49,9 @@ class TSourceTabs : public QTabWidget, public TSourceSlotObserver {
   void MarkLine(int cSlot, int32_t Line, std::string_view Text);
   // At most one line of the project is marked.
   void SetMarkedLine(int cSlot, int32_t Line);
-  void SetRunLine(int cSlot, int32_t Line);
+  // With bFollow ("Follow Execution") the source's tab comes to the front and its editor
+  // scrolls the run line into view when it is not shown.
+  void SetRunLine(int cSlot, int32_t Line, bool bFollow = false);
 
   // TSourceSlotObserver
   void SourceAdded(int cSlot) override;
