@@ -106,19 +106,16 @@ void TAssembler::EvalBinary(int MinLevel, TExpRes& R, bool& bStopped) {
   }
 }
 
+// A unary operator applied to what follows it, or a primary with any slices after it.
 void TAssembler::EvalUnary(TExpRes& R) {
   Lexer.LookItem();
   const TUnaryOperator Op = MatchUnaryOperator(Lexer.Lex);
-  if (Op == uoNone) {
-    EvalSliced(R);
+  if (Op != uoNone) {
+    Lexer.GetItem();
+    EvalUnary(R);
+    ApplyUnary(Op, R);
     return;
   }
-  Lexer.GetItem();
-  EvalUnary(R);
-  ApplyUnary(Op, R);
-}
-
-void TAssembler::EvalSliced(TExpRes& R) {
   EvalPrimary(R);
   for (;;) {
     Lexer.LookItem();
@@ -141,7 +138,7 @@ void TAssembler::EvalPrimary(TExpRes& R) {
       Lexer.GetItem();
       return;
     case I_String:
-      R.SetString(Lex.ITxt);
+      R.SetString(Lexer.ItemText());
       Lexer.GetItem();
       return;
     case I_Ident:
@@ -158,7 +155,7 @@ void TAssembler::EvalPrimary(TExpRes& R) {
       // Inside a macro expansion a keyword stands for its own text (a register name
       // passed as an argument can be compared as text).
       if (Lexer.InMacroExpansion()) {
-        R.SetString(Lex.ITxt);
+        R.SetString(Lexer.ItemText());
         return;
       }
       break;
@@ -222,7 +219,12 @@ void TAssembler::EvalCharItem(TExpRes& R) {
 
 // A dotted name: the identifier just read, then any ".identifier" parts.
 bool TAssembler::ReadDottedName(std::string& Name) {
-  Name = Lexer.Lex.ITxt;
+  Name = Lexer.ItemText();
+  return ReadDottedParts(Name);
+}
+
+// The ".identifier" parts after a name, added to it.
+bool TAssembler::ReadDottedParts(std::string& Name) {
   for (;;) {
     Lexer.LookItem();
     if (!Lexer.IsChar(".")) return true;
@@ -234,18 +236,26 @@ bool TAssembler::ReadDottedName(std::string& Name) {
     }
     Lexer.GetItem();
     Name += '.';
-    Name += Lexer.Lex.ITxt;
+    Name += Lexer.ItemText();
   }
 }
 
 void TAssembler::EvalIdentifier(TExpRes& R) {
   const uint32_t Hash = Lexer.Lex.IHash;  // the lexer's hash of the plain identifier
-  const size_t PlainLength = Lexer.Lex.ITxt.size();
-  if (!ReadDottedName(NameBuffer)) {
+  // A replayed name is read where it stands in its line, which the look-ahead leaves alone.
+  std::string_view Name = Lexer.ItemText();
+  if (!Lexer.ItemTextIsInLine()) Name = NameBuffer.assign(Name);
+  Lexer.LookItem();
+  if (!Lexer.IsChar(".")) {
+    EvalSymbol(R, Lexer.Lex.ProcPrefix, Name, true, &Hash);
+    return;
+  }
+  if (Name.data() != NameBuffer.data()) NameBuffer.assign(Name);
+  if (!ReadDottedParts(NameBuffer)) {
     R.Sort = erError;
     return;
   }
-  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true, NameBuffer.size() == PlainLength ? &Hash : nullptr);
+  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true);
 }
 
 // After "::" (no prefix) or "^^" (the prefix of an enclosing procedure): an identifier, or

@@ -1,5 +1,7 @@
 #include "assembler/symbols.h"
 
+#include <cstring>
+
 #include "common/crc32.h"
 
 namespace quor {
@@ -22,9 +24,10 @@ void TSymbolTable::ClearSymbols() {
 namespace {
 
 bool NameEquals(const std::string& Full, std::string_view Prefix, std::string_view Name) {
-  return Full.size() == Prefix.size() + Name.size() &&
-         std::string_view(Full).substr(0, Prefix.size()) == Prefix &&
-         std::string_view(Full).substr(Prefix.size()) == Name;
+  if (Full.size() != Prefix.size() + Name.size()) return false;
+  const char* Text = Full.data();
+  return (Prefix.empty() || std::memcmp(Text, Prefix.data(), Prefix.size()) == 0) &&
+         std::memcmp(Text + Prefix.size(), Name.data(), Name.size()) == 0;
 }
 
 }  // namespace
