@@ -247,8 +247,11 @@ class TAssembler final : private TLexerHost {
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
   void EvalConditional(TExpRes& R);
+  void EvalConditionalRest(TExpRes& R);
   void EvalBinary(int MinLevel, TExpRes& R, bool& bStopped);
+  void EvalOperators(int MinLevel, TExpRes& R, bool& bStopped);
   void EvalUnary(TExpRes& R);
+  void EvalSlices(TExpRes& R);
   void EvalPrimary(TExpRes& R);
   void EvalParenthesised(TExpRes& R);
   void EvalCharItem(TExpRes& R);

@@ -7,10 +7,35 @@
 
 namespace quor {
 
+namespace {
+
+// Whether the item after an operand could continue the expression: a slice, an operator (in
+// either precedence mode) or a condition.
+bool MayContinueExpression(const TLexPos& Item) {
+  if (Item.Item != I_Char && Item.Item != I_TokenN) return false;
+  return ClassifyOperator(Item, true) != opNone ||
+         (Item.Item == I_Char && (Item.ICharCode == CharCode('[') || Item.ICharCode == CharCode('?')));
+}
+
+}  // namespace
+
 void TAssembler::Get_Expr(TExpRes& Result) {
   Result.Sort = erInteger;
   Result.Int = 0;
-  EvalConditional(Result);
+  Lexer.LookItem();
+  if (Lexer.Lex.Item != I_Integer && Lexer.Lex.Item != I_Ident) {
+    EvalConditional(Result);
+    return;
+  }
+  // Most expressions are a lone number or name: what would follow it is looked for only when
+  // the next item could continue the expression.
+  EvalPrimary(Result);
+  Lexer.LookItem();
+  if (!MayContinueExpression(Lexer.Lex)) return;
+  EvalSlices(Result);
+  bool bStopped = false;
+  EvalOperators(0, Result, bStopped);
+  EvalConditionalRest(Result);
 }
 
 int32_t TAssembler::Get_IntExpr() {
@@ -69,6 +94,11 @@ bool TAssembler::ExpectChar(std::string_view Text) {
 void TAssembler::EvalConditional(TExpRes& R) {
   bool bStopped = false;
   EvalBinary(0, R, bStopped);
+  EvalConditionalRest(R);
+}
+
+// After the condition: "? a : b", when there is one.
+void TAssembler::EvalConditionalRest(TExpRes& R) {
   Lexer.LookItem();
   if (!Lexer.IsChar("?")) return;
   Lexer.GetItem();
@@ -88,6 +118,11 @@ void TAssembler::EvalConditional(TExpRes& R) {
 // expression there (bStopped), leaving the operator unread for the caller.
 void TAssembler::EvalBinary(int MinLevel, TExpRes& R, bool& bStopped) {
   EvalUnary(R);
+  EvalOperators(MinLevel, R, bStopped);
+}
+
+// After the left operand: the operators of MinLevel and tighter, with their right operands.
+void TAssembler::EvalOperators(int MinLevel, TExpRes& R, bool& bStopped) {
   const bool bLogicHigh = Option(ovLogicOperatorsHighPri) != 0;
   while (!bStopped) {
     Lexer.LookItem();
@@ -117,6 +152,10 @@ void TAssembler::EvalUnary(TExpRes& R) {
     return;
   }
   EvalPrimary(R);
+  EvalSlices(R);
+}
+
+void TAssembler::EvalSlices(TExpRes& R) {
   for (;;) {
     Lexer.LookItem();
     if (!Lexer.IsChar("[")) return;

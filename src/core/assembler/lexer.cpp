@@ -39,7 +39,8 @@ void TLexer::AttachCurrentLine() {
 
 // The common replayed item: the one after the last, with nothing to report, no setting it
 // depends on and its text in its line. False, having changed nothing, for any other. The
-// reading position is inside the line.
+// reading position is inside the line. The record's value is given to every field that
+// holds one: only the field of the item's kind is ever read.
 inline bool TLexer::ReplayPlainItem() {
   constexpr uint16_t NeedsCare = ifLineEnd | ifBackslash | ifTextStored | ifTextUpper | ifOctalWarning | ifIllegalString;
   if (Keywords.Generation() != ReplayKeywordGeneration) return false;
@@ -50,30 +51,18 @@ inline bool TLexer::ReplayPlainItem() {
   PendingLength = Record.TextLength;
   Lex.LPos = Record.End;
   Lex.Item = Record.Kind();
-  switch (Lex.Item) {
-    case I_TokenN:
-      Lex.ITokVal = static_cast<TToken>(Record.Extra);
-      Lex.IHash = Record.Value;
-      return true;
-    case I_Ident:
-      Lex.IHash = Record.Value;
-      if (!bSkipping && Lex.pActiveMacro >= 1) SubstituteParameter();
-      return true;
-    case I_Char:
-      Lex.ICharCode = static_cast<uint16_t>(Record.Value);
-      if (Record.Has(ifTerminator)) AfterTerminator();
-      return true;
-    case I_Float:
-      Lex.INumVal = static_cast<int32_t>(Record.Value);
-      IFltVal = DecimalValue(ItemText());
-      return true;
-    case I_Integer:
-    case I_Unknown:
-      Lex.INumVal = static_cast<int32_t>(Record.Value);
-      return true;
-    default:
-      return true;
+  Lex.INumVal = static_cast<int32_t>(Record.Value);
+  Lex.IHash = Record.Value;
+  Lex.ICharCode = static_cast<uint16_t>(Record.Value);
+  Lex.ITokVal = static_cast<TToken>(Record.Extra);
+  if (Lex.pActiveMacro >= 1 && Lex.Item == I_Ident && !bSkipping) {
+    SubstituteParameter();
+  } else if (Record.Has(ifTerminator)) {
+    AfterTerminator();
+  } else if (Lex.Item == I_Float) {
+    IFltVal = DecimalValue(ItemText());
   }
+  return true;
 }
 
 void TLexer::NextItem() {
