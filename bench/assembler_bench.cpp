@@ -3,6 +3,8 @@
 // keyword and symbol look-ups (which must be none).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <chrono>
 #include <memory>
 
@@ -63,11 +65,11 @@ void AssembleRepeatedly(benchmark::State& State, const std::vector<std::string>&
 // The first argument: replaying the items of the first pass in the later ones (1) or reading
 // every line again in every pass (0).
 void BM_AssembleSyntheticSource(benchmark::State& State) { AssembleRepeatedly(State, SyntheticSource(SourceLines)); }
-BENCHMARK(BM_AssembleSyntheticSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AssembleSyntheticSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 
 // Sizes that settle over many passes (twelve for 100,000 lines).
 void BM_AssembleSettlingSource(benchmark::State& State) { AssembleRepeatedly(State, SettlingSource(SourceLines)); }
-BENCHMARK(BM_AssembleSettlingSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AssembleSettlingSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 
 void BM_KeywordLookup(benchmark::State& State) {
   TKeywordTable Keywords;
@@ -82,7 +84,7 @@ void BM_KeywordLookup(benchmark::State& State) {
   State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_KeywordLookup);
+BENCHMARK(BM_KeywordLookup)->Apply(Timing<0>);
 
 void BM_SymbolLookup(benchmark::State& State) {
   TSymbolTable Symbols;
@@ -103,9 +105,9 @@ void BM_SymbolLookup(benchmark::State& State) {
   State.counters["allocations_per_lookup"] = double(AllocationCount() - Before) / double(Lookups);
   State.counters["lookups_per_s"] = benchmark::Counter(double(Lookups), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SymbolLookup);
+BENCHMARK(BM_SymbolLookup)->Apply(Timing<0>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

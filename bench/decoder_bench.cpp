@@ -2,6 +2,8 @@
 // the heap allocations per line (only the returned text of a long line may allocate).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -38,9 +40,9 @@ void BM_DisassembleLine(benchmark::State& State) {
   State.counters["lines_per_s"] = benchmark::Counter(double(Lines), benchmark::Counter::kIsRate);
   State.counters["allocations_per_line"] = double(AllocationCount() - Before) / double(Lines);
 }
-BENCHMARK(BM_DisassembleLine)->Arg(ct6809)->Arg(ct6309)->MinTime(1.0);
+BENCHMARK(BM_DisassembleLine)->Arg(ct6809)->Arg(ct6309)->Apply(Timing<1000>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

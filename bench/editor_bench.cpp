@@ -3,6 +3,8 @@
 // under 0.2 s).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,11 +104,11 @@ void BM_CompressFull(benchmark::State& State) {
       benchmark::Counter(double(SourceLines) * double(State.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_LoadPlainText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_LoadFormatted)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_CompressFull)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LoadPlainText)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_LoadFormatted)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_CompressFull)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

@@ -1,11 +1,16 @@
 // The editor control on the 100,000-line synthetic source, on the offscreen platform: opening
 // it (loading and the first paint, target under 0.3 s), a typed key and its repaint, and a
-// page scroll and its repaint (targets under 16 ms each).
+// page scroll and its repaint (targets under 16 ms each). The same through the main window:
+// opening the source as the main source, a key and a page scroll in its editor, and the
+// resident memory of the program idling with it open (target under 150 MB, "RSS_MB").
 #include <benchmark/benchmark.h>
+
+#include "bench_run.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +18,9 @@
 #include "controls/qt_clipboard.h"
 #include "editor/headless_editor.h"
 #include "editor/source_syntax.h"
+#include "editor/support_files.h"
+#include "settings/settings_store.h"
+#include "shell/main_window.h"
 #include "synthetic_source.h"
 
 namespace quor::bench {
@@ -60,12 +68,7 @@ struct TShownView {
     View.repaint();
     QCoreApplication::processEvents();
   }
-  void Key(int QtKey, const QString& Text = {}) {
-    QKeyEvent Press(QEvent::KeyPress, QtKey, Qt::NoModifier, Text);
-    QCoreApplication::sendEvent(&View, &Press);
-    // Delivers the repaint of what the key changed.
-    QCoreApplication::processEvents();
-  }
+  ui::TEditorView& ShownView() { return View; }
 
   ui::TQtClipboard Clipboard;
   TSystemClock Clock;
@@ -87,35 +90,111 @@ void BM_OpenAndFirstPaint(benchmark::State& State) {
   }
 }
 
+// Answers nothing: the benchmarks ask no questions.
+class TSilentPrompts final : public ui::TUserPrompts {
+ public:
+  ui::TSaveAnswer AskYesNoCancel(QWidget*, const QString&) override { return ui::TSaveAnswer::saNo; }
+  QString OpenFileName(QWidget*, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+  void Warn(QWidget*, const QString&) override {}
+  bool RunDialog(QDialog&) override { return false; }
+};
+
+// The main window shown, the source opened as its main source.
+struct TShownWindow {
+  TShownWindow() {
+    Window.resize(1100, 800);
+    Window.show();
+    QCoreApplication::processEvents();
+  }
+  ui::TEditorView& ShownView() { return Window.Sources().Page(0)->View(); }
+  bool Open() {
+    const bool bOpened = Window.LoadMainSource(SourcePath(), false);
+    ShownView().repaint();
+    return bOpened && ShownView().Editor().Document.FnLines() == SourceLines;
+  }
+  void Settle() {
+    ShownView().Editor().ShowLine(SourceLines / 2);
+    ShownView().setFocus();
+    ShownView().repaint();
+    QCoreApplication::processEvents();
+  }
+
+  TMemorySettingsStore Settings;
+  TMemorySupportFiles SupportFiles;
+  TSilentPrompts Prompts;
+  ui::TMainWindow Window{{Settings, SupportFiles, Prompts}};
+};
+
+void BM_WindowOpensTheSource(benchmark::State& State) {
+  TShownWindow Shown;
+  for (auto _ : State) {
+    if (!Shown.Open()) State.SkipWithError("the source did not load");
+  }
+}
+
+void SendKey(ui::TEditorView& View, int QtKey, const QString& Text) {
+  QKeyEvent Press(QEvent::KeyPress, QtKey, Qt::NoModifier, Text);
+  QCoreApplication::sendEvent(&View, &Press);
+  // Delivers the repaint of what the key changed.
+  QCoreApplication::processEvents();
+}
+
 // Presses two keys in turn, so that the document and the view keep coming back to where they
 // were; each iteration is one key and its repaint.
+template <typename TShown>
 void PressInTurn(benchmark::State& State, int FirstKey, const QString& FirstText, int SecondKey) {
-  TShownView Shown;
+  TShown Shown;
   if (!Shown.Open()) return State.SkipWithError("the source did not load");
   Shown.Settle();
   bool bFirst = true;
   for (auto _ : State) {
-    if (bFirst) Shown.Key(FirstKey, FirstText);
-    else Shown.Key(SecondKey);
+    if (bFirst) SendKey(Shown.ShownView(), FirstKey, FirstText);
+    else SendKey(Shown.ShownView(), SecondKey, {});
     bFirst = !bFirst;
   }
 }
 
-void BM_TypedKeyRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_X, "x", Qt::Key_Backspace); }
-void BM_PageScrollRepaint(benchmark::State& State) { PressInTurn(State, Qt::Key_PageDown, {}, Qt::Key_PageUp); }
+template <typename TShown>
+void BM_TypedKeyRepaint(benchmark::State& State) {
+  PressInTurn<TShown>(State, Qt::Key_X, "x", Qt::Key_Backspace);
+}
+template <typename TShown>
+void BM_PageScrollRepaint(benchmark::State& State) {
+  PressInTurn<TShown>(State, Qt::Key_PageDown, {}, Qt::Key_PageUp);
+}
 
-BENCHMARK(BM_OpenAndFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TypedKeyRepaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PageScrollRepaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Resident memory in megabytes, from /proc/self/status.
+double ResidentMegabytes() {
+  std::ifstream Status("/proc/self/status");
+  std::string Line;
+  while (std::getline(Status, Line)) {
+    if (Line.rfind("VmRSS:", 0) == 0) return std::stod(Line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// The program's footprint with the source open and the window idling.
+void BM_WindowIdleResidentMemory(benchmark::State& State) {
+  TShownWindow Shown;
+  if (!Shown.Open()) return State.SkipWithError("the source did not load");
+  for (auto _ : State) QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+  State.counters["RSS_MB"] = ResidentMegabytes();
+}
+
+BENCHMARK(BM_OpenAndFirstPaint)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
+BENCHMARK(BM_TypedKeyRepaint<TShownView>)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_PageScrollRepaint<TShownView>)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_WindowOpensTheSource)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
+BENCHMARK(BM_TypedKeyRepaint<TShownWindow>)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_PageScrollRepaint<TShownWindow>)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
+BENCHMARK(BM_WindowIdleResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(Timing<0>);
 
 }  // namespace
 }  // namespace quor::bench
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::RunBenchmarks(argc, argv);
 }

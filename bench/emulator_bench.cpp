@@ -5,6 +5,8 @@
 // results; the profiled one counts instructions, which must come to the known number.
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -89,13 +91,11 @@ void BM_FastTick(benchmark::State& State) {
   State.counters["cycles_per_tick"] = TickBudget;
 }
 
-BENCHMARK(BM_BillionCyclesAllBookkeeping)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BillionCyclesWithoutProfiling)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FastTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BillionCyclesAllBookkeeping)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Timing<0, 5>);
+BENCHMARK(BM_BillionCyclesWithoutProfiling)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Timing<0, 5>);
+BENCHMARK(BM_FastTick)->Unit(benchmark::kMillisecond)->Apply(Timing<0, 5>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

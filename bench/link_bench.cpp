@@ -6,6 +6,8 @@
 // each 240-byte chunk waits for its reply (request and reply bytes both cross the line).
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -77,7 +79,7 @@ void BM_SendThroughTheEmulatedTarget(benchmark::State& State) {
   if (Link.FailedRequests() != 0) State.SkipWithError("a request failed");
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * ProgramLength);
 }
-BENCHMARK(BM_SendThroughTheEmulatedTarget)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SendThroughTheEmulatedTarget)->Unit(benchmark::kMicrosecond)->Apply(Timing<0>);
 
 void BM_SendOverAPseudoTerminal(benchmark::State& State) {
   const test::TTestTargetProcess Target(QUOR_TEST_TARGET);
@@ -123,9 +125,9 @@ void BM_SendOverAPseudoTerminal(benchmark::State& State) {
   const double PtyRate = static_cast<double>(State.iterations()) * ProgramLength / Elapsed.count();
   State.counters["pty_vs_line_pct"] = 100 * PtyRate / LineBytesPerSecond;
 }
-BENCHMARK(BM_SendOverAPseudoTerminal)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SendOverAPseudoTerminal)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(Timing<0>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

@@ -2,6 +2,8 @@
 // written, the closing equates), judged against the target of half a second.
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,9 +53,9 @@ void BM_VelkaSixtyFourK(benchmark::State& State) {
   State.counters["bytes_per_s"] = benchmark::Counter(double(0x10000) * double(State.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_VelkaSixtyFourK)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_VelkaSixtyFourK)->Unit(benchmark::kMillisecond)->Apply(Timing<1000>);
 
 }  // namespace
 }  // namespace quor::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return quor::bench::RunBenchmarks(argc, argv); }

@@ -5,3 +5,6 @@ target_compile_options(quor_warnings INTERFACE
   -Woverloaded-virtual -Wimplicit-fallthrough
   # gcc 12 reports its own std::string concatenation as overlapping copies
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+if(QUOR_WERROR)
+  target_compile_options(quor_warnings INTERFACE -Werror)
+endif()

@@ -29,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
 
   Hosts.Report.Clear();
   Hosts.Options.ClearOptions();
-  Hosts.Activity.AbortAfterCalls(4);  // a bound for sources that never settle or never end
+  // A bound for sources that never settle or never end: about a thousand statements (an
+  // abort is asked for at the sixth event check, so a source of three passes still ends).
+  Settings.StatementsPerEventCheck = 200;
+  Hosts.Activity.AbortAfterCalls(6);
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->Sources.SetMainText("fuzz.asm", SplitLines(Text));
   Workspace->Assembler.Assemble();

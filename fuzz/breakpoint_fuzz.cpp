@@ -1,6 +1,7 @@
 // Arbitrary bytes as the text of a breakpoint tab: the compiler must read any text, and the
 // program it makes must run against the machine without leaving its stack or the memory
 // image, whatever it computes. The first byte chooses the keyword set and string escapes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,15 +12,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;
-  // One workspace for the whole run: building its memory image for every input would
-  // dominate the time.
+  // One workspace per keyword set for the whole run: building a memory image, or the
+  // keyword tables of a processor, for every input would dominate the time.
   static THeadlessHosts Hosts;
-  static auto Workspace = [] {
-    auto Made = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-    // A few symbols of every kind for the names to find.
-    Made->Sources.SetMainText("fuzz.asm", {"count EQU 3", "ratio EQU 2.5", "name EQU \"x\"", " ORG $1000",
-                                           "start LDA #1", "rec STRUCT", "field DS 2", " SEND"});
-    Made->Assembler.Assemble();
+  static auto Workspaces = [] {
+    std::array<std::unique_ptr<TWorkspace>, 2> Made;
+    for (TCPU_Type CPU : {ct6809, ct6309}) {
+      Made[CPU] = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+      Made[CPU]->SelectProcessor(CPU);
+      // A few symbols of every kind for the names to find.
+      Made[CPU]->Sources.SetMainText("fuzz.asm", {"count EQU 3", "ratio EQU 2.5", "name EQU \"x\"", " ORG $1000",
+                                                  "start LDA #1", "rec STRUCT", "field DS 2", " SEND"});
+      Made[CPU]->Assembler.Assemble();
+    }
     return Made;
   }();
   if (Size == 0) return 0;
@@ -27,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Hosts.Emulator.CodePanelRequests.clear();
 
   const uint8_t Options = Data[0];
-  const bool b6309 = Options & 1;
-  Workspace->SelectProcessor(b6309 ? ct6309 : ct6809);
+  TWorkspace* Workspace = Workspaces[(Options & 1) ? ct6309 : ct6809].get();
   Workspace->Machine.DataAccess.bIs16Bit = Options & 2;
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->SetADataBreakpointText(1, Text);

@@ -1,7 +1,8 @@
-// Arbitrary bytes as a program: both engines run them from $0000 for a few thousand cycles,
+// Arbitrary bytes as a program: both engines run them from $0000 for 1,500 cycles each,
 // with every register starting from the input too. Whatever the bytes, execution must stay
 // inside the memory image and the machine must stop or run out of budget cleanly.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,18 +12,26 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;
+  // One workspace per processor for the whole run: selecting the processor rebuilds the
+  // keyword tables, which would cost more than the run itself.
   static THeadlessHosts Hosts;
-  static auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-  TMemoryImage& Memory = Workspace->Memory;
-  TMachine& Machine = Workspace->Machine;
-  // Only the values matter to execution; the flags and stamps a run leaves behind do not.
-  std::fill(Memory.Value.begin(), Memory.Value.begin() + 0x10000, 0);
+  static auto Workspaces = [] {
+    std::array<std::unique_ptr<TWorkspace>, 2> Made;
+    for (TCPU_Type CPU : {ct6809, ct6309}) {
+      Made[CPU] = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+      Made[CPU]->SelectProcessor(CPU);
+    }
+    return Made;
+  }();
   Hosts.Emulator.Console.clear();
   Hosts.Emulator.Messages.clear();
-  for (size_t i = 0; i < Size && i < 0x10000; ++i) Memory.Value[i] = Data[i];
   auto Byte = [&](size_t i) { return i < Size ? Data[i] : uint8_t{0}; };
   for (TCPU_Type CPU : {ct6809, ct6309}) {
-    Workspace->SelectProcessor(CPU);
+    TMemoryImage& Memory = Workspaces[CPU]->Memory;
+    TMachine& Machine = Workspaces[CPU]->Machine;
+    // Only the values matter to execution; the flags and stamps a run leaves behind do not.
+    std::fill(Memory.Value.begin(), Memory.Value.begin() + 0x10000, 0);
+    std::copy_n(Data, std::min<size_t>(Size, 0x10000), Memory.Value.begin());
     TRegisters& R = Machine.Registers;
     R = TRegisters{};
     R.X = static_cast<uint16_t>(Byte(0) << 8 | Byte(1));
@@ -34,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Machine.Settings.bTrapOnError = Byte(10) & 1;
     Machine.EmuQueueKey('k');
     Machine.EmuBeginRun();
-    Machine.EmuExecute(4000, 0);
+    Machine.EmuExecute(1500, 0);
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 // after bounded work (a command covers at most the whole image, loops nest at most 250
 // deep), and the host stops the run after 48 processed lines, so a run does at most 48
 // lines' work whatever its loop counts.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,16 +33,24 @@ std::vector<uint8_t> FixedImage(size_t Cells) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;
-  // One workspace for the whole run: each Velka run starts from scratch anyway.
+  // One workspace per processor for the whole run (each Velka run starts from scratch
+  // anyway, and selecting the processor rebuilds the keyword tables).
   static THeadlessHosts Hosts;
-  static auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-  static const std::vector<uint8_t> Image = FixedImage(Workspace->Memory.Value.size());
+  static auto Workspaces = [] {
+    std::array<std::unique_ptr<TWorkspace>, 2> Made;
+    for (TCPU_Type CPU : {ct6809, ct6309}) {
+      Made[CPU] = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+      Made[CPU]->SelectProcessor(CPU);
+    }
+    return Made;
+  }();
+  static const std::vector<uint8_t> Image = FixedImage(Workspaces[0]->Memory.Value.size());
   if (Size == 0) return 0;
 
+  const uint8_t Options = Data[0];
+  TWorkspace* Workspace = Workspaces[(Options & 1) ? ct6309 : ct6809].get();
   // The f command may have loaded a file over the image.
   std::memcpy(Workspace->Memory.Value.data(), Image.data(), Image.size());
-  const uint8_t Options = Data[0];
-  Workspace->SelectProcessor((Options & 1) ? ct6309 : ct6809);
   TVelka& Velka = Workspace->Velka;
   Velka.bCommentAddr = Options & 2;
   Velka.bPlantOffsets = Options & 4;

@@ -24,10 +24,13 @@ build/release/bench/velka_bench --benchmark_repetitions=5 --benchmark_report_agg
 echo "Editor (the 100,000-line source: loading plain and formatted, target under 0.3 s each;"
 echo "colouring every line, target under 0.2 s):"
 build/release/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-echo "Editor view (the 100,000-line source, offscreen: opening with the first paint, target under"
-echo "0.3 s; a typed key and a page scroll with their repaints, targets under 16 ms):"
+echo "Editor view and main window (the 100,000-line source, offscreen: opening with the first paint,"
+echo "target under 0.3 s; a typed key and a page scroll with their repaints, targets under 16 ms; the"
+echo "main window's idle resident memory with it open, RSS_MB, target under 150):"
 QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true
+  --benchmark_report_aggregates_only=true --benchmark_filter=-IdleResident
+# The footprint in a process of its own, so that the other cases' memory does not count.
+QT_QPA_PLATFORM=offscreen build/release/bench/editor_view_bench --benchmark_filter=IdleResident
 echo "Target link (a 32 KB program: the emulated target, and a pseudo-terminal to the test target;"
 echo "the line carries 50,000 bytes per second, target at least 90% of it):"
 build/release/bench/link_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

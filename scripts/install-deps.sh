@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any of them is missing.
+# QUOR_SKIP_DEPS=1 skips it, for machines whose packages come from elsewhere.
 set -euo pipefail
+
+if [ "${QUOR_SKIP_DEPS:-0}" = 1 ]; then exit 0; fi
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "scripts/install-deps.sh: this machine has no apt (dpkg-query and apt-get); install the" >&2
+  echo "build's packages yourself (see the list in this script) and set QUOR_SKIP_DEPS=1." >&2
+  exit 1
+fi
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config libgtest-dev libgmock-dev
   libbenchmark-dev nlohmann-json3-dev libcli11-dev qt6-base-dev qt6-serialport-dev fontconfig

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so the
 # libFuzzer targets build too), runs every test, then each fuzz target for a fixed number
-# of inputs.
+# of inputs; then a Release build with GCC in which warnings are errors, whose benchmarks each
+# run once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,3 +23,10 @@ for corpus in fuzz/corpus/*/; do
   build/test/fuzz/"fuzz_$name" -runs="$fuzz_runs" -max_len=4096 -seed=1 -print_final_stats=1 \
     "$work/$name" "$corpus" 2>&1 | tail -n 3
 done
+
+# Release with GCC: every warning an error, the benchmarks included and each run once to check
+# its known results.
+CC=gcc CXX=g++ cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQUOR_TESTS=ON -DQUOR_BENCHMARKS=ON -DQUOR_WERROR=ON -DQUOR_SANITIZE=OFF -DQUOR_FUZZ=OFF
+cmake --build build/ci-release
+scripts/bench-quick.sh build/ci-release

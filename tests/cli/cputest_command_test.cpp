@@ -2,14 +2,18 @@
 // list, and the exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "quor_process.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using quor::test::RunQuor;
+using quor::test::TArguments;
 using quor::test::TRun;
+using quor::test::TScratchFolder;
 
 const std::string Data = std::string(QUOR_TEST_DATA) + "/cputest/";
 
@@ -31,7 +35,7 @@ TEST(QuorCpuTest, ListedDeviationsDoNotFailButOtherDifferencesDo) {
        "2 passed, 2 failed\n"},
   };
   for (const TCase& Case : Cases) {
-    const TRun Run = RunQuor("cputest -v --deviations " + Data + Case.Deviations + " " + Data + "sample.json");
+    const TRun Run = RunQuor({"cputest", "-v", "--deviations", Data + Case.Deviations, Data + "sample.json"});
     EXPECT_EQ(Run.Out, Case.Out) << Case.Deviations;
     EXPECT_EQ(Run.Status, 1) << Case.Deviations;
   }
@@ -40,14 +44,15 @@ TEST(QuorCpuTest, ListedDeviationsDoNotFailButOtherDifferencesDo) {
 TEST(QuorCpuTest, NothingFailingIsExitStatusZero) {
   // The differences of the sample are one deviation and one case of its own; listing both
   // leaves nothing failing. Without -v only the counts are shown.
-  const auto List = quor::test::TestTempFile("deviations.txt");
+  TScratchFolder Folder;
+  const auto List = Folder.Path("deviations.txt");
   {
     std::FILE* File = std::fopen(List.c_str(), "w");
     ASSERT_NE(File, nullptr);
     std::fputs("86 0001: a case listed for the test\n1D 0000: SEX clears V\n", File);
     std::fclose(File);
   }
-  const TRun Run = RunQuor("cputest --deviations " + List.string() + " " + Data + "sample.json " + Data + "sample.json");
+  const TRun Run = RunQuor({"cputest", "--deviations", List.string(), Data + "sample.json", Data + "sample.json"});
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out,
             "sample.json: 2 passed, 0 failed (2 listed deviations)\n"
@@ -57,21 +62,21 @@ TEST(QuorCpuTest, NothingFailingIsExitStatusZero) {
 
 TEST(QuorCpuTest, UnreadableFilesAreExitStatusTwo) {
   struct TCase {
-    std::string Arguments;
+    TArguments Arguments;
     std::string Err;
   };
   const TCase Cases[] = {
-      {"cputest /nonexistent/x.json", "quor: /nonexistent/x.json: No such file or directory\n"},
-      {"cputest " + Data + "deviations.txt", "quor: " + Data + "deviations.txt: not valid JSON\n"},
-      {"cputest --deviations /nonexistent/d.txt " + Data + "sample.json",
+      {{"cputest", "/nonexistent/x.json"}, "quor: /nonexistent/x.json: No such file or directory\n"},
+      {{"cputest", Data + "deviations.txt"}, "quor: " + Data + "deviations.txt: not valid JSON\n"},
+      {{"cputest", "--deviations", "/nonexistent/d.txt", Data + "sample.json"},
        "quor: /nonexistent/d.txt: No such file or directory\n"},
   };
   for (const TCase& Case : Cases) {
     const TRun Run = RunQuor(Case.Arguments);
-    EXPECT_EQ(Run.Status, 2) << Case.Arguments;
-    EXPECT_EQ(Run.Err, Case.Err) << Case.Arguments;
+    EXPECT_EQ(Run.Status, 2) << ::testing::PrintToString(Case.Arguments);
+    EXPECT_EQ(Run.Err, Case.Err) << ::testing::PrintToString(Case.Arguments);
   }
-  const TRun Broken = RunQuor("cputest " + Data + "broken.json");
+  const TRun Broken = RunQuor({"cputest", Data + "broken.json"});
   EXPECT_EQ(Broken.Status, 2);
   EXPECT_NE(Broken.Err.find("broken.json"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 namespace {
 
 using quor::test::RunQuor;
+using quor::test::TArguments;
 using quor::test::TRun;
 using quor::test::Code;
 using quor::test::Item;
@@ -41,7 +42,7 @@ class QuorDis : public ::testing::Test {
 };
 
 TEST_F(QuorDis, PrintsTheOutputAndSucceeds) {
-  const TRun Run = RunQuor("dis " + Definition);
+  const TRun Run = RunQuor({"dis", Definition});
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out, "\n" + Output);
   EXPECT_EQ(Run.Err, "");
@@ -49,7 +50,7 @@ TEST_F(QuorDis, PrintsTheOutputAndSucceeds) {
 
 TEST_F(QuorDis, OutputFileHasCrLfLines) {
   const auto File = Folder.Path("out.asm");
-  const TRun Run = RunQuor("dis -o " + File.string() + " " + Definition);
+  const TRun Run = RunQuor({"dis", "-o", File.string(), Definition});
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out, "");
   std::string Expected = "\n" + Output;
@@ -59,56 +60,60 @@ TEST_F(QuorDis, OutputFileHasCrLfLines) {
 
 TEST_F(QuorDis, OptionsOfTheVelkaPage) {
   const std::string Program = WriteDefinition("opt.def", "x 4 four\no 1000\nfprog.bin\ni 2\n");
-  EXPECT_EQ(RunQuor("dis --plant-offsets " + Program).Out.rfind(Item("four", "equ 4", " ") + "\n", 0), 0u);
-  EXPECT_NE(RunQuor("dis --comment-addr " + Program).Out.find(Item("", "lda #$12", "1000  ")), std::string::npos);
+  EXPECT_EQ(RunQuor({"dis", "--plant-offsets", Program}).Out.rfind(Item("four", "equ 4", " ") + "\n", 0), 0u);
+  EXPECT_NE(RunQuor({"dis", "--comment-addr", Program}).Out.find(Item("", "lda #$12", "1000  ")), std::string::npos);
   // The processor: a 6309 instruction is data for the 6809.
   TScratchFolder::Write(Folder.Path("w.bin"), "\x10\x86\x12\x34");
   const std::string Load = WriteDefinition("w.def", "fw.bin\ni 4\n");
-  EXPECT_NE(RunQuor("dis --cpu 6309 " + Load).Out.find(Code("", "ldw #$1234")), std::string::npos);
-  EXPECT_NE(RunQuor("dis " + Load).Out.find("db $10,$86"), std::string::npos);
+  EXPECT_NE(RunQuor({"dis", "--cpu", "6309", Load}).Out.find(Code("", "ldw #$1234")), std::string::npos);
+  EXPECT_NE(RunQuor({"dis", Load}).Out.find("db $10,$86"), std::string::npos);
 }
 
 TEST_F(QuorDis, AnErrorIsExitStatusOneAndLeavesTheOutputFile) {
   const std::string Failing = WriteDefinition("bad.def", "o 1000\nb\n");
   const auto File = Folder.Path("out.asm");
   TScratchFolder::Write(File, "earlier output\n");
-  const TRun Run = RunQuor("dis -o " + File.string() + " " + Failing);
+  const TRun Run = RunQuor({"dis", "-o", File.string(), Failing});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Out, "b command without valid length\n");
   EXPECT_EQ(TScratchFolder::Contents(File), "earlier output\n");
 }
 
 TEST_F(QuorDis, AMissingFileOfTheScriptIsAMessageOnly) {
-  const TRun Run = RunQuor("dis " + WriteDefinition("missing.def", "fnone.bin\n_\n"));
+  const TRun Run = RunQuor({"dis", WriteDefinition("missing.def", "fnone.bin\n_\n")});
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out, "File not found \"none.bin\"\n\n");
 }
 
 TEST_F(QuorDis, TimeLimitStopsARunawayScript) {
-  const TRun Run = RunQuor("dis --max-seconds 0.2 " + WriteDefinition("loop.def", "[7FFFFFFF\n[7FFFFFFF\nZ\n]\n]\n"));
+  const TRun Run =
+      RunQuor({"dis", "--max-seconds", "0.2", WriteDefinition("loop.def", "[7FFFFFFF\n[7FFFFFFF\nZ\n]\n]\n")});
   EXPECT_EQ(Run.Status, 1);
   EXPECT_EQ(Run.Out, "ABORTED!\n");
 }
 
 TEST_F(QuorDis, UnreadableDefinitionIsExitStatusTwoWithTheReason) {
-  const TRun Run = RunQuor("dis /nonexistent/missing.def");
+  const TRun Run = RunQuor({"dis", "/nonexistent/missing.def"});
   EXPECT_EQ(Run.Status, 2);
   EXPECT_EQ(Run.Out, "");
   EXPECT_EQ(Run.Err, "quor: /nonexistent/missing.def: No such file or directory\n");
-  const TRun Unwritable = RunQuor("dis -o /nonexistent/dir/out.asm " + Definition);
+  const TRun Unwritable = RunQuor({"dis", "-o", "/nonexistent/dir/out.asm", Definition});
   EXPECT_EQ(Unwritable.Status, 2);
   EXPECT_EQ(Unwritable.Err.rfind("quor: /nonexistent/dir/out.asm: ", 0), 0u);
 }
 
 TEST_F(QuorDis, BadUsageIsExitStatusTwo) {
-  const std::string Cases[] = {"dis", "dis --cpu 6502 " + Definition, "dis --bogus " + Definition,
-                               "dis --max-seconds -1 " + Definition, "dis -o"};
-  for (const std::string& Arguments : Cases) {
+  const TArguments Cases[] = {{"dis"},
+                              {"dis", "--cpu", "6502", Definition},
+                              {"dis", "--bogus", Definition},
+                              {"dis", "--max-seconds", "-1", Definition},
+                              {"dis", "-o"}};
+  for (const TArguments& Arguments : Cases) {
     const TRun Run = RunQuor(Arguments);
-    EXPECT_EQ(Run.Status, 2) << Arguments;
-    EXPECT_FALSE(Run.Err.empty()) << Arguments;
+    EXPECT_EQ(Run.Status, 2) << ::testing::PrintToString(Arguments);
+    EXPECT_FALSE(Run.Err.empty()) << ::testing::PrintToString(Arguments);
   }
-  const TRun Help = RunQuor("dis --help");
+  const TRun Help = RunQuor({"dis", "--help"});
   EXPECT_EQ(Help.Status, 0);
   EXPECT_NE(Help.Out.find("--plant-offsets"), std::string::npos);
 }
@@ -117,12 +122,12 @@ TEST_F(QuorDis, BadUsageIsExitStatusTwo) {
 TEST(QuorDisRoundTrip, TheOutputAssemblesToTheSameBytes) {
   TScratchFolder Folder;
   const auto Image = Folder.Path("roundtrip.bin");
-  const TRun First = RunQuor("asm --image " + Image.string() + " " + Data + "/velka_roundtrip.asm");
+  const TRun First = RunQuor({"asm", "--image", Image.string(), Data + "/velka_roundtrip.asm"});
   ASSERT_EQ(First.Status, 0) << First.Out;
   std::filesystem::copy_file(Data + "/velka_roundtrip.def", Folder.Path("velka_roundtrip.def"));
   const auto Source = Folder.Path("again.asm");
   const TRun Disassembly =
-      RunQuor("dis --cpu 6309 -o " + Source.string() + " " + Folder.Path("velka_roundtrip.def").string());
+      RunQuor({"dis", "--cpu", "6309", "-o", Source.string(), Folder.Path("velka_roundtrip.def").string()});
   ASSERT_EQ(Disassembly.Status, 0) << Disassembly.Out;
   const std::string Text = TScratchFolder::Contents(Source);
   // The disassembly carries the names of the definition and labels of its own.
@@ -132,7 +137,7 @@ TEST(QuorDisRoundTrip, TheOutputAssemblesToTheSameBytes) {
     EXPECT_NE(Text.find(Part), std::string::npos) << Part;
   }
   const auto Again = Folder.Path("again.bin");
-  const TRun Second = RunQuor("asm --image " + Again.string() + " " + Source.string());
+  const TRun Second = RunQuor({"asm", "--image", Again.string(), Source.string()});
   ASSERT_EQ(Second.Status, 0) << Second.Out;
   const std::string Original = TScratchFolder::Contents(Image);
   const std::string Reassembled = TScratchFolder::Contents(Again);

@@ -14,6 +14,7 @@ namespace {
 
 using namespace quor;
 using quor::test::RunQuor;
+using quor::test::TArguments;
 using quor::test::TRun;
 using quor::test::TScratchFolder;
 
@@ -68,25 +69,25 @@ class QuorTidyConvert : public ::testing::Test {
 
 TEST_F(QuorTidyConvert, TidyPrintsAndLeavesTheFile) {
   TScratchFolder::Write(File("a.asm"), Source);
-  const TRun Run = RunQuor("tidy " + File("a.asm"));
+  const TRun Run = RunQuor({"tidy", File("a.asm")});
   EXPECT_EQ(Run.Status, 0);
   EXPECT_EQ(Run.Out, Joined(Tidied, "\n"));
   EXPECT_EQ(Run.Err, "");
   EXPECT_EQ(TScratchFolder::Contents(File("a.asm")), Source);
 
-  const TRun Ugly = RunQuor("tidy --uglify " + File("a.asm"));
+  const TRun Ugly = RunQuor({"tidy", "--uglify", File("a.asm")});
   EXPECT_EQ(Ugly.Status, 0);
   EXPECT_TRUE(Ugly.Out.starts_with("start" + std::string(19, ' ') + "lda" + std::string(5, ' ') + "#1")) << Ugly.Out;
 }
 
 TEST_F(QuorTidyConvert, TidyInPlaceKeepsTheForm) {
   TScratchFolder::Write(File("a.asm"), Source);
-  ASSERT_EQ(RunQuor("tidy -i " + File("a.asm")).Status, 0);
+  ASSERT_EQ(RunQuor({"tidy", "-i", File("a.asm")}).Status, 0);
   EXPECT_EQ(TScratchFolder::Contents(File("a.asm")), Joined(Tidied, "\r\n"));
 
   // A formatted file named like plain text stays formatted, with its fields.
   WriteFormatted("b.asm");
-  const TRun Run = RunQuor("tidy -i " + File("b.asm"));
+  const TRun Run = RunQuor({"tidy", "-i", File("b.asm")});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   TFileEditor Reader;
   const TFileLoad Load = Reader.Editor.LoadDocument(File("b.asm"));
@@ -103,18 +104,18 @@ TEST_F(QuorTidyConvert, TidyInPlaceKeepsTheForm) {
 TEST_F(QuorTidyConvert, ConvertByTheOutputName) {
   WriteFormatted("in.pnf");
   // Formatted to plain text.
-  ASSERT_EQ(RunQuor("convert " + File("in.pnf") + " " + File("out.asm")).Status, 0);
+  ASSERT_EQ(RunQuor({"convert", File("in.pnf"), File("out.asm")}).Status, 0);
   EXPECT_EQ(TScratchFolder::Contents(File("out.asm")), "start lda #1\r\n  IF x\r\n        nop\r\n  ENDIF\r\n");
   // Plain text (even when named formatted) to formatted.
   TScratchFolder::Write(File("plain.pnf"), Source);
-  const TRun Run = RunQuor("convert " + File("plain.pnf") + " " + File("out.PNF"));
+  const TRun Run = RunQuor({"convert", File("plain.pnf"), File("out.PNF")});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   TFileEditor Reader;
   const TFileLoad Load = Reader.Editor.LoadDocument(File("out.PNF"));
   ASSERT_TRUE(Load.bFormatted);
   EXPECT_EQ(Reader.Lines(), std::vector<std::string>({"start lda #1", "  IF x", "        nop", "  ENDIF"}));
   // Formatted to formatted keeps every field, the author included.
-  ASSERT_EQ(RunQuor("convert " + File("in.pnf") + " " + File("copy.pnf")).Status, 0);
+  ASSERT_EQ(RunQuor({"convert", File("in.pnf"), File("copy.pnf")}).Status, 0);
   ASSERT_TRUE(Reader.Editor.LoadDocument(File("copy.pnf")).bFormatted);
   EXPECT_EQ(Reader.Editor.Document.Line(2)->Author, "writer");
   EXPECT_EQ(Reader.Editor.Document.Line(2)->ErrorMsg, "E Label x undefined");
@@ -127,12 +128,12 @@ TEST_F(QuorTidyConvert, DamagedInput) {
   TScratchFolder::Write(File("in.pnf"), Bytes);
 
   // Convert writes what it could read and says the rest is missing.
-  const TRun Convert = RunQuor("convert " + File("in.pnf") + " " + File("out.asm"));
+  const TRun Convert = RunQuor({"convert", File("in.pnf"), File("out.asm")});
   EXPECT_EQ(Convert.Status, 2);
   EXPECT_NE(Convert.Err.find("line 4"), std::string::npos) << Convert.Err;
   EXPECT_TRUE(TScratchFolder::Contents(File("out.asm")).starts_with("start lda #1\r\n"));
   // Tidy in place would lose lines, so it leaves the file.
-  const TRun Tidy = RunQuor("tidy -i " + File("in.pnf"));
+  const TRun Tidy = RunQuor({"tidy", "-i", File("in.pnf")});
   EXPECT_EQ(Tidy.Status, 2);
   EXPECT_NE(Tidy.Err.find("not rewritten"), std::string::npos) << Tidy.Err;
   EXPECT_EQ(TScratchFolder::Contents(File("in.pnf")), Bytes);
@@ -141,22 +142,23 @@ TEST_F(QuorTidyConvert, DamagedInput) {
 TEST_F(QuorTidyConvert, BadFilesAndUsageAreExitStatusTwo) {
   TScratchFolder::Write(File("a.asm"), Source);
   struct TCase {
-    std::string Arguments;
+    TArguments Arguments;
     std::string ErrorPart;
   };
   const TCase Cases[] = {
-      {"tidy " + File("missing.asm"), "missing.asm"},
-      {"tidy " + Folder.Path("").string(), "directory"},
-      {"convert " + File("missing.asm") + " " + File("x.asm"), "missing.asm"},
-      {"convert " + File("a.asm") + " " + File("no/such/folder/x.pnf"), "x.pnf"},
-      {"convert " + File("a.asm"), "OUT"},
-      {"tidy --frobnicate " + File("a.asm"), "frobnicate"},
+      {{"tidy", File("missing.asm")}, "missing.asm"},
+      {{"tidy", Folder.Path("").string()}, "directory"},
+      {{"convert", File("missing.asm"), File("x.asm")}, "missing.asm"},
+      {{"convert", File("a.asm"), File("no/such/folder/x.pnf")}, "x.pnf"},
+      {{"convert", File("a.asm")}, "OUT"},
+      {{"tidy", "--frobnicate", File("a.asm")}, "frobnicate"},
   };
   for (const TCase& Case : Cases) {
     const TRun Run = RunQuor(Case.Arguments);
-    EXPECT_EQ(Run.Status, 2) << Case.Arguments;
-    EXPECT_NE(Run.Err.find(Case.ErrorPart), std::string::npos) << Case.Arguments << ": " << Run.Err;
-    EXPECT_EQ(Run.Out, "") << Case.Arguments;
+    EXPECT_EQ(Run.Status, 2) << ::testing::PrintToString(Case.Arguments);
+    EXPECT_NE(Run.Err.find(Case.ErrorPart), std::string::npos)
+        << ::testing::PrintToString(Case.Arguments) << ": " << Run.Err;
+    EXPECT_EQ(Run.Out, "") << ::testing::PrintToString(Case.Arguments);
   }
 }
 

@@ -135,10 +135,10 @@ class MachineFixture : public AssemblyFixture {
       if (Opcode == 0x10 || Opcode == 0x11) continue;
       R = TRegisters{};
       R.S = 0x0800;
-      TBytes Code;
-      if (Prefix) Code.push_back(static_cast<uint8_t>(Prefix));
-      Code.push_back(static_cast<uint8_t>(Opcode));
-      Code.insert(Code.end(), 4, 0);
+      // The opcode (after its prefix) and four zero bytes.
+      TBytes Code(Prefix ? 6 : 5, 0);
+      if (Prefix) Code[0] = static_cast<uint8_t>(Prefix);
+      Code[Prefix ? 1 : 0] = static_cast<uint8_t>(Opcode);
       RunCode(Code, 0x2000);
       if (LastEnd == TRunEnd::reUnknownOpcode) Unknown.push_back(Opcode);
     }

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,22 @@
 #include "editor/source_syntax.h"
 
 namespace quor::test {
+
+// A point inside a margin field's cell in a visible line's row; (-1, -1) when the field is hidden.
+inline QPoint MarginFieldPoint(const ui::TEditorView& View, TVisibleField Field, int32_t L) {
+  for (int X = 0; X < View.MarginWidth(); ++X) {
+    const QPoint Point(X, View.CharToScreen(L, 1).y() + View.LineHeight() / 2);
+    if (View.HitTest(Point).Field == Field) return Point + QPoint(3, 0);
+  }
+  return QPoint(-1, -1);
+}
+
+// A turn of the wheel by Delta units over a point of a widget.
+inline void SendWheel(QWidget& Widget, QPoint Position, int Delta, Qt::KeyboardModifiers Modifiers = {}) {
+  QWheelEvent Wheel(Position, Widget.mapToGlobal(Position), QPoint(), QPoint(0, Delta), Qt::NoButton, Modifiers,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&Widget, &Wheel);
+}
 
 class TViewFixture {
  public:
@@ -41,13 +58,7 @@ class TViewFixture {
     return View.CharToScreen(L, Column) + QPoint(View.CellWidth() / 2, View.LineHeight() / 2);
   }
   // The middle of a margin field's cell in a visible line's row.
-  QPoint FieldPoint(TVisibleField Field, int32_t L) const {
-    for (int X = 0; X < View.MarginWidth(); ++X) {
-      const QPoint Point(X, View.CharToScreen(L, 1).y() + View.LineHeight() / 2);
-      if (View.HitTest(Point).Field == Field) return Point + QPoint(3, 0);
-    }
-    return QPoint(-1, -1);
-  }
+  QPoint FieldPoint(TVisibleField Field, int32_t L) const { return MarginFieldPoint(View, Field, L); }
   std::pair<int32_t, int32_t> CaretAt() const { return {Editor.CurrentLine(), Editor.CaretColumn()}; }
 
   static constexpr uint32_t SelectionColour = 0x804000;  // $BBGGRR: a dark blue

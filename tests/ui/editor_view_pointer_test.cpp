@@ -24,12 +24,6 @@ void SendMove(QWidget& Widget, QPoint Position) {
   QCoreApplication::sendEvent(&Widget, &Move);
 }
 
-void SendWheel(QWidget& Widget, QPoint Position, int Delta, Qt::KeyboardModifiers Modifiers = {}) {
-  QWheelEvent Wheel(Position, Widget.mapToGlobal(Position), QPoint(), QPoint(0, Delta), Qt::NoButton, Modifiers,
-                    Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(&Widget, &Wheel);
-}
-
 }  // namespace
 
 class EditorViewPointerTest : public QObject {

@@ -176,8 +176,10 @@ class TAssembler final : private TLexerHost {
   // Instruction encoding.
   TProcessorSelection& Processor;  // the selected processor and its keywords
   int32_t DPPage = 0;          // the direct page, as page number times 256
+  static constexpr int32_t SizeTableEntries = 65537;
   std::vector<TSizeEntry> SizeTable;
   int32_t SizeCursor = 0;
+  int32_t SizeEntriesUsed = 0;  // the highest cursor of this assembly: what the next one clears
 
   // Structured assembly.
   TStructuredState Structures;

@@ -20,6 +20,9 @@ struct TAssemblerSettings {
   bool bHeavenOrHell = false;               // the developer setting
   bool bReplayItems = true;                 // later passes replay the items lexed in the first
   std::string ProgramDirectory;             // the folder holding the program file
+  // The interface processes its events (and sees an abort) every this many statements;
+  // fewer bound a run-away source sooner (the fuzz targets).
+  int32_t StatementsPerEventCheck = 100000;
 };
 
 // The value the logical-operator check box stores, so a final report can tell it from a

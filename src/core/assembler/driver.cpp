@@ -1,7 +1,7 @@
 // The assembly driver: passes until every label has settled, then the output pass; within a
 // pass, the statement loop and the dispatch of each statement to its handler.
 #include <filesystem>
-#include <random>
+#include <algorithm>
 
 #include "assembler/assembler.h"
 #include "assembler/assembly_time.h"
@@ -14,10 +14,9 @@ namespace {
 
 constexpr int32_t MaxPasses = 200;
 constexpr int32_t MaxStablePasses = 20;
-// The interface processes its events every this many statements.
-constexpr int32_t MessagePumpInterval = 100000;
 // Size-table stamps number the statements in runs of this length (a source may rely on how
-// its sizes settle, so the length stays what it has always been, whatever the interval above).
+// its sizes settle, so the length stays what it has always been, however often the interface
+// processes its events).
 constexpr int32_t StampRunLength = 100000;
 
 }  // namespace
@@ -40,8 +39,12 @@ bool TAssembler::Assemble() {
   bForeignDialect = false;
   bAbort = false;
   SegCount = 0;
-  SizeTable.assign(65537, TSizeEntry{});
-  ComparisonImage.assign(TMemoryImage::CellCount, 0);
+  // Both tables start empty; only what the last assembly wrote needs clearing.
+  if (SizeTable.size() != SizeTableEntries) SizeTable.assign(SizeTableEntries, TSizeEntry{});
+  else std::fill_n(SizeTable.begin(), std::min(SizeEntriesUsed + 1, SizeTableEntries), TSizeEntry{});
+  SizeEntriesUsed = 0;
+  if (ComparisonImage.size() != TMemoryImage::CellCount) ComparisonImage.assign(TMemoryImage::CellCount, 0);
+  else if (bComparisonOn) std::fill(ComparisonImage.begin(), ComparisonImage.end(), uint8_t{0});
   bComparisonOn = false;
 
   nPass = 1;
@@ -177,7 +180,7 @@ void TAssembler::RunStatements() {
     while (Lexer.Lex.Item != I_Null && !bEndPass && !bAbort) {
       ++StatementCount;
       if (++StatementStamp >= StampRunLength) StatementStamp = 0;
-      if (++MessagePumpCount >= MessagePumpInterval) {
+      if (++MessagePumpCount >= Settings.StatementsPerEventCheck) {
         MessagePumpCount = 0;
         if (Hosts.Activity.ProcessEvents()) bAbort = true;
       }

@@ -1,6 +1,7 @@
 #pragma once
 // The output files and commands a source registers on its output pass; they are written or
 // run after a successful assembly.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,8 +45,10 @@ class TFileTable {
  public:
   static constexpr int SlotCount = 253;
 
+  // Every pass clears the table, so only the slots handed out since the last clear are reset.
   void Clear() {
-    for (TFILE_Def& Definition : Slots) Definition = TFILE_Def{};
+    for (int c = 0; c < nHandedOut; ++c) Slots[c] = TFILE_Def{};
+    nHandedOut = 0;
   }
   // The slot for this file name (its own, or the next free one; a definition without a
   // name always takes a free one); nullptr when full.
@@ -53,8 +56,10 @@ class TFileTable {
     for (TFILE_Def& Definition : Slots) {
       if (!FileName.empty() && Definition.Sort != ftNull && Definition.FileName == FileName) return &Definition;
     }
-    for (TFILE_Def& Definition : Slots) {
-      if (Definition.Sort == ftNull) return &Definition;
+    for (int c = 0; c < SlotCount; ++c) {
+      if (Slots[c].Sort != ftNull) continue;
+      nHandedOut = std::max(nHandedOut, c + 1);
+      return &Slots[c];
     }
     return nullptr;
   }
@@ -62,6 +67,7 @@ class TFileTable {
 
  private:
   std::array<TFILE_Def, SlotCount> Slots;
+  int nHandedOut = 0;
 };
 
 }  // namespace quor

@@ -328,9 +328,8 @@ void TLexer::ResetLexStacks() {
   Lex.ITxt.clear();
   PendingText = nullptr;
   Lex.cSourceListPos = 0;
-  for (auto& Entry : MacroStack) Entry.ReturnPos = TLexPos{};
-  for (auto& Entry : ParamStack) Entry.ReturnPos = TLexPos{};
-  for (auto& Entry : IncludeStack) Entry.ReturnLexPos = TLexPos{};
+  // The stacks' entries are written whenever they are pushed and read only below their
+  // depth, so emptying the depths is enough; clearing 768 saved positions every pass is not.
 }
 
 void TLexer::FreeLexer() {

@@ -1,5 +1,7 @@
 // Operands of the instructions: immediate, direct, extended, every indexed form and the
 // bracketed (indirect) forms.
+#include <algorithm>
+
 #include "assembler/assembler.h"
 
 namespace quor {
@@ -50,6 +52,7 @@ int TAssembler::SizeThroughTable(int Proposed) {
   Entry.Size = static_cast<uint8_t>(Size);
   Entry.Stamp = StatementStamp;
   if (SizeCursor < LastEntry) ++SizeCursor;
+  SizeEntriesUsed = std::max(SizeEntriesUsed, SizeCursor);
   return Size;
 }
 

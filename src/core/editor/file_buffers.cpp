@@ -52,12 +52,12 @@ TInputBuffer::TInputBuffer(TByteSource& Source) : Source(Source) {}
 
 void TInputBuffer::Refill() {
   // One read of a whole buffer, after moving what is left to the front.
-  if (Buffer.size() < FileBufferSize) Buffer.resize(FileBufferSize);
-  std::memmove(Buffer.data(), Buffer.data() + Position, End - Position);
+  if (!Buffer) Buffer = std::make_unique_for_overwrite<char[]>(FileBufferSize);
+  std::memmove(Buffer.get(), Buffer.get() + Position, End - Position);
   End -= Position;
   Position = 0;
   while (End < FileBufferSize) {
-    const size_t Got = Source.Read(Buffer.data() + End, FileBufferSize - End);
+    const size_t Got = Source.Read(Buffer.get() + End, FileBufferSize - End);
     if (Got == 0) {
       bAtEnd = true;
       break;
@@ -69,12 +69,12 @@ void TInputBuffer::Refill() {
 std::string_view TInputBuffer::Peek(size_t Count) {
   Count = std::min(Count, FileBufferSize);
   if (End - Position < Count && !bAtEnd) Refill();
-  return std::string_view(Buffer).substr(Position, std::min(Count, End - Position));
+  return {Buffer.get() + Position, std::min(Count, End - Position)};
 }
 
 std::string_view TInputBuffer::Available() {
   if (Position == End && !bAtEnd) Refill();
-  return std::string_view(Buffer).substr(Position, End - Position);
+  return {Buffer.get() + Position, End - Position};
 }
 
 void TInputBuffer::Skip(size_t Count) { Position += std::min(Count, End - Position); }

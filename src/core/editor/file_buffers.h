@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -81,7 +82,8 @@ class TInputBuffer {
   void Refill();
 
   TByteSource& Source;
-  std::string Buffer;
+  // Not zeroed first: a small file must not pay for clearing the whole buffer.
+  std::unique_ptr<char[]> Buffer;
   size_t Position = 0;  // in Buffer
   size_t End = 0;       // bytes of Buffer that hold input
   bool bAtEnd = false;  // the source has nothing more

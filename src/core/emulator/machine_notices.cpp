@@ -3,7 +3,7 @@
 namespace quor {
 
 void TMachineNotices::ConsoleOut(uint8_t Ch) {
-  if (Pending.empty() || Pending.back().Kind != nkConsole) Pending.push_back({.Kind = nkConsole});
+  if (Pending.empty() || Pending.back().Kind != nkConsole) Pending.emplace_back(nkConsole);
   Pending.back().Text.push_back(static_cast<char>(Ch));
 }
 

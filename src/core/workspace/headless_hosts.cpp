@@ -1,16 +1,10 @@
 #include "workspace/headless_hosts.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include "workspace/shell_command.h"
 
 namespace quor {
 
@@ -91,30 +85,7 @@ bool TMemoryOptionControls::SetValue(std::string_view Key, long double Value) {
 
 void THeadlessEnvironment::RunCommand(const std::string& Command, const std::string& Directory) {
   Commands.push_back(Command);
-#ifdef _WIN32
-  const std::string Line = "cd /d \"" + Directory + "\" && cmd.exe /C " + Command + " >NUL 2>&1";
-  std::system(Line.c_str());
-#else
-  // The directory is set in the child rather than written into the command line, so no
-  // quoting of it is needed.
-  const pid_t Child = fork();
-  if (Child == 0) {
-    const int Null = open("/dev/null", O_RDWR);
-    if (Null >= 0) {
-      dup2(Null, STDIN_FILENO);
-      dup2(Null, STDOUT_FILENO);
-      dup2(Null, STDERR_FILENO);
-    }
-    if (!Directory.empty() && chdir(Directory.c_str()) != 0) _exit(127);
-    execl("/bin/sh", "sh", "-c", Command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  if (Child > 0) {
-    int Status = 0;
-    while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
-    }
-  }
-#endif
+  RunShellCommand(Command, Directory);
 }
 
 bool TMemoryStimulation::LoadStimulation(const std::string& FileName) {

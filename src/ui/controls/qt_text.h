@@ -1,6 +1,7 @@
 #pragma once
 // The crossings between the core's 8-bit text and $BBGGRR colours and Qt's strings and colours.
 #include <QColor>
+#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,13 @@ inline QString ToQString(std::string_view Text) {
 inline std::string ToLatin1(const QString& Text) {
   const QByteArray Bytes = Text.toLatin1();
   return std::string(Bytes.constData(), static_cast<size_t>(Bytes.size()));
+}
+
+// File names keep the platform's own bytes (UTF-8 on POSIX), so that every file can be opened
+// whatever characters its name holds.
+inline std::string ToFileName(const QString& Name) { return QFile::encodeName(Name).toStdString(); }
+inline QString FromFileName(std::string_view Name) {
+  return QFile::decodeName(QByteArray(Name.data(), static_cast<qsizetype>(Name.size())));
 }
 
 inline QColor ToQColor(uint32_t BBGGRR) {

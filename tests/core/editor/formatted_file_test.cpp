@@ -135,7 +135,9 @@ TEST_F(FormattedFile, EveryOptionCombinationRoundTrips) {
     EXPECT_EQ(Doc.FUserFlags, bStatus ? 0xCAFEu : 0u);
     EXPECT_EQ(Doc.FReadOnly, bStatus);
     EXPECT_EQ(Editor.Folds.FNestLvl, bStatus ? 2 : 0);
-    if (bStatus) EXPECT_EQ(Editor.CaretColumn(), 5);
+    if (bStatus) {
+      EXPECT_EQ(Editor.CaretColumn(), 5);
+    }
     const TUndoViewRec& View = Editor.View.FView;
     if (Options.Has(TSaveOption::DocumentSelection)) {
       EXPECT_EQ(std::vector<int32_t>({View.SelX1, View.SelY1, View.SelX2, View.SelY2}), std::vector<int32_t>({2, 1, 4, 2}));
