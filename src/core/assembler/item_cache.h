@@ -7,8 +7,10 @@
 // as well as the sequential reading does.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assembler/lex_position.h"
@@ -48,6 +50,43 @@ struct TItemRecord {
 };
 static_assert(sizeof(TItemRecord) == 16);
 
+// The records, in blocks that never move: the store grows without copying what it holds (a
+// doubling array would hold its records twice at a time) and the records of a line, which
+// never straddle two blocks, can be walked by pointer.
+class TItemRecordStore {
+ public:
+  static constexpr uint32_t BlockBits = 14;
+  static constexpr uint32_t BlockSize = 1u << BlockBits;
+
+  TItemRecord& operator[](uint32_t c) { return Blocks[c >> BlockBits][c & (BlockSize - 1)]; }
+  const TItemRecord& operator[](uint32_t c) const { return Blocks[c >> BlockBits][c & (BlockSize - 1)]; }
+  uint32_t Size() const { return nSize; }
+  // Where Count records in a row can go at the end: in the current block when they fit,
+  // else at the start of the next (the slots skipped stay unused).
+  uint32_t RoomFor(uint32_t Count) {
+    const uint32_t Used = nSize & (BlockSize - 1);
+    if (Used != 0 && Used + Count > BlockSize) nSize += BlockSize - Used;
+    return nSize;
+  }
+  void PushBack(const TItemRecord& Record) {
+    if ((nSize >> BlockBits) >= Blocks.size()) Blocks.push_back(std::make_unique<TItemRecord[]>(BlockSize));
+    (*this)[nSize++] = Record;
+  }
+  void Clear() {
+    Blocks.clear();
+    Blocks.shrink_to_fit();
+    nSize = 0;
+  }
+  void Swap(TItemRecordStore& Other) {
+    Blocks.swap(Other.Blocks);
+    std::swap(nSize, Other.nSize);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TItemRecord[]>> Blocks;
+  uint32_t nSize = 0;
+};
+
 class TItemCache {
  public:
   // Reading positions and texts beyond this are not recorded (they are read from the text).
@@ -67,16 +106,14 @@ class TItemCache {
   // The same, when the item is the one after the last found (or the first of a line named
   // by ExpectLine): the way lines are read nearly always.
   const TItemRecord* FindNext(int cSlot, int32_t Line, int32_t Start) {
-    if (Line == HintLine && cSlot == HintSlot && cHint < HintEnd && Records[cHint].Start == Start) {
-      return &Records[cHint++];
-    }
+    if (Line == HintLine && cSlot == HintSlot && pHint < pHintEnd && pHint->Start == Start) return pHint++;
     return nullptr;
   }
   // Whether the line certainly has no item read from Start: the last one found or recorded
   // is its last and starts before Start (the way a line is read the first time).
   bool KnownAbsent(int cSlot, int32_t Line, int32_t Start) const {
-    return Line == HintLine && cSlot == HintSlot && cHint == HintEnd &&
-           (cHint == HintBegin || Records[cHint - 1].Start < Start);
+    return Line == HintLine && cSlot == HintSlot && pHint == pHintEnd &&
+           (pHint == pHintBegin || pHint[-1].Start < Start);
   }
   // Reading goes on at the start of this line.
   void ExpectLine(int cSlot, int32_t Line) {
@@ -106,23 +143,29 @@ class TItemCache {
   void SetHint(int cSlot, int32_t Line, const TLineItems& Items, uint32_t cNext) {
     HintSlot = cSlot;
     HintLine = Line;
-    HintBegin = Items.First;
-    cHint = cNext;
-    HintEnd = Items.First + Items.Count;
+    if (Items.Count == 0) {
+      pHintBegin = pHint = pHintEnd = nullptr;
+      return;
+    }
+    pHintBegin = &Records[Items.First];
+    pHint = pHintBegin + (cNext - Items.First);
+    pHintEnd = pHintBegin + Items.Count;
   }
+  // Moves the line's records to the end, with room for one more in the same block.
+  void MoveToEnd(TLineItems& Items);
   // Copies the live records together when moved lines have left too much behind.
   void Compact();
 
-  std::vector<TItemRecord> Records;
+  TItemRecordStore Records;
   std::array<std::vector<TLineItems>, MaxSources> Lines;
   std::string Texts;
   size_t nLive = 0;
   // Where the record after the last one found is: sequential reading finds it first.
   int HintSlot = -1;
   int32_t HintLine = 0;
-  uint32_t HintBegin = 0;  // the line's records
-  uint32_t cHint = 0;
-  uint32_t HintEnd = 0;
+  const TItemRecord* pHintBegin = nullptr;  // the line's records
+  const TItemRecord* pHint = nullptr;
+  const TItemRecord* pHintEnd = nullptr;
 };
 
 }  // namespace quor
