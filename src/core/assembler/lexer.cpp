@@ -37,6 +37,14 @@ void TLexer::AttachCurrentLine() {
   }
 }
 
+// Where the item about to be read starts, and the current item's state before it.
+inline void TLexer::BeginItem() {
+  Lex.ILine = Lex.Line;
+  Lex.ITxt.clear();
+  PendingText = nullptr;
+  NoteReadingPoint();
+}
+
 // The common replayed item: the one after the last, with nothing to report, no setting it
 // depends on and its text in its line. False, having changed nothing, for any other. The
 // reading position is inside the line. The record's value is given to every field that
@@ -44,20 +52,20 @@ void TLexer::AttachCurrentLine() {
 inline bool TLexer::ReplayPlainItem() {
   constexpr uint16_t NeedsCare = ifLineEnd | ifBackslash | ifTextStored | ifTextUpper | ifOctalWarning | ifIllegalString;
   if (Keywords.Generation() != ReplayKeywordGeneration) return false;
-  const TItemRecord* Found = ItemCache.FindNext(Lex.cSourceListPos, Lex.Line, Lex.LPos);
-  if (!Found || (Found->Bits & NeedsCare) || !ReadUnderSameSettings(*Found)) return false;
-  const TItemRecord Record = *Found;
-  PendingText = lTxt.data() + Record.TextStart - 1;
-  PendingLength = Record.TextLength;
-  Lex.LPos = Record.End;
-  Lex.Item = Record.Kind();
-  Lex.INumVal = static_cast<int32_t>(Record.Value);
-  Lex.IHash = Record.Value;
-  Lex.ICharCode = static_cast<uint16_t>(Record.Value);
-  Lex.ITokVal = static_cast<TToken>(Record.Extra);
-  if (Lex.pActiveMacro >= 1 && Lex.Item == I_Ident && !bSkipping) {
-    SubstituteParameter();
-  } else if (Record.Has(ifTerminator)) {
+  const TItemRecord* Record = ItemCache.FindNext(Lex.cSourceListPos, Lex.Line, Lex.LPos);
+  if (!Record || (Record->Bits & NeedsCare) || !ReadUnderSameSettings(*Record)) return false;
+  BeginItem();
+  PendingText = lTxt.data() + Record->TextStart - 1;
+  PendingLength = Record->TextLength;
+  Lex.LPos = Record->End;
+  Lex.Item = Record->Kind();
+  Lex.INumVal = static_cast<int32_t>(Record->Value);
+  Lex.IHash = Record->Value;
+  Lex.ICharCode = static_cast<uint16_t>(Record->Value);
+  Lex.ITokVal = static_cast<TToken>(Record->Extra);
+  if (Lex.Item == I_Ident) {
+    if (Lex.pActiveMacro >= 1 && !bSkipping) SubstituteParameter();
+  } else if (Record->Has(ifTerminator)) {
     AfterTerminator();
   } else if (Lex.Item == I_Float) {
     IFltVal = DecimalValue(ItemText());
@@ -65,14 +73,18 @@ inline bool TLexer::ReplayPlainItem() {
   return true;
 }
 
+// A later pass replays nearly every item through the first test; the rest of the work is
+// kept out of line so that this path stays short.
 void TLexer::NextItem() {
+  if (bReplayItems && Lex.LPos <= Lex.LEnd && ReplayPlainItem()) return;
+  ReadNextItem();
+}
+
+void TLexer::ReadNextItem() {
   const TItem Previous = Lex.Item;
-  Lex.ILine = Lex.Line;
-  Lex.ITxt.clear();
-  PendingText = nullptr;
-  NoteReadingPoint();
-  if (bReplayItems && Lex.LPos <= Lex.LEnd &&
-      (ReplayPlainItem() || (!ItemCache.KnownAbsent(Lex.cSourceListPos, Lex.Line, Lex.LPos) && ReplayItem()))) {
+  BeginItem();
+  if (bReplayItems && Lex.LPos <= Lex.LEnd && !ItemCache.KnownAbsent(Lex.cSourceListPos, Lex.Line, Lex.LPos) &&
+      ReplayItem()) {
     return;
   }
   while (Lex.LPos <= Lex.LEnd && HasClass(lTxt[Lex.LPos - 1], ccBlank)) ++Lex.LPos;

@@ -134,6 +134,9 @@ class TLexer {
 
   // lexer.cpp
   void AttachCurrentLine();
+  void BeginItem();
+  // Everything but the common replayed item; never inlined, so that NextItem stays short.
+  [[gnu::noinline]] void ReadNextItem();
   void ReadItem(char c);
   void FinishItem();
   void ReadIdentifier();
