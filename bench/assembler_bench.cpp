@@ -67,7 +67,7 @@ void AssembleRepeatedly(benchmark::State& State, const std::vector<std::string>&
 void BM_AssembleSyntheticSource(benchmark::State& State) { AssembleRepeatedly(State, SyntheticSource(SourceLines)); }
 BENCHMARK(BM_AssembleSyntheticSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 
-// Sizes that settle over many passes (twelve for 100,000 lines).
+// Sizes that settle over many passes (14 for 100,000 lines, the output pass included).
 void BM_AssembleSettlingSource(benchmark::State& State) { AssembleRepeatedly(State, SettlingSource(SourceLines)); }
 BENCHMARK(BM_AssembleSettlingSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 

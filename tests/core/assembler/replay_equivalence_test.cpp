@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assembler/assembly_time.h"
 #include "scratch_folder.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"
@@ -55,6 +57,13 @@ TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems) {
   }
   THeadlessHosts Hosts;
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+  // The same time and random seed for both assemblies: only replaying may differ.
+  std::tm Time{};
+  Time.tm_year = 126;
+  Time.tm_mon = 1;
+  Time.tm_mday = 2;
+  Workspace->SetAssemblyClock(std::make_unique<TFixedWallClock>(Time));
+  Workspace->SetAssemblySeeds(std::make_unique<TFixedSeed>(1234));
   TAssembler& Asm = Workspace->Assembler;
   Asm.Settings.bReplayItems = bReplayItems;
   // A bound for sources that never end (forever.asm): an abort at the 200th event check.
