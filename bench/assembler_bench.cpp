@@ -1,5 +1,6 @@
-// Assembler speed: source lines per second in each pass of the synthetic source, and the
-// allocations of keyword and symbol look-ups (which must be none).
+// Assembler speed: source lines per second in each pass of the two synthetic sources (one
+// that settles in three passes, one whose sizes settle over twelve), and the allocations of
+// keyword and symbol look-ups (which must be none).
 #include <benchmark/benchmark.h>
 
 #include "bench_run.h"
@@ -27,12 +28,15 @@ class TPassClock final : public TActivityHost {
   std::vector<std::chrono::steady_clock::time_point> Starts;
 };
 
-void BM_AssembleSyntheticSource(benchmark::State& State) {
+// Assembles Source again and again; reports the pass count, the lines per second per pass
+// (over the whole assembly) and the best time of each pass.
+void AssembleRepeatedly(benchmark::State& State, const std::vector<std::string>& Source) {
   THeadlessHosts Hosts;
   TPassClock Clock;
   const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation, Hosts.Environment};
   auto Workspace = std::make_unique<TWorkspace>(Bound, Hosts.Emulator);
-  Workspace->Sources.SetMainText("synthetic.asm", SyntheticSource(SourceLines));
+  Workspace->Sources.SetMainText("synthetic.asm", Source);
+  Workspace->Assembler.Settings.bReplayItems = State.range(0) != 0;
   std::vector<double> BestPassSeconds;
   for (auto _ : State) {
     Clock.Starts.clear();
@@ -49,14 +53,23 @@ void BM_AssembleSyntheticSource(benchmark::State& State) {
     }
   }
   const int Passes = Workspace->Assembler.nPass;
+  const double Lines = static_cast<double>(Source.size());
   State.counters["passes"] = Passes;
   State.counters["lines_per_s_per_pass"] =
-      benchmark::Counter(double(SourceLines) * Passes, benchmark::Counter::kIsIterationInvariantRate);
+      benchmark::Counter(Lines * Passes, benchmark::Counter::kIsIterationInvariantRate);
   for (size_t i = 0; i < BestPassSeconds.size(); ++i) {
-    State.counters["pass" + std::to_string(i + 1) + "_lines_per_s"] = SourceLines / BestPassSeconds[i];
+    State.counters["pass" + std::to_string(i + 1) + "_lines_per_s"] = Lines / BestPassSeconds[i];
   }
 }
-BENCHMARK(BM_AssembleSyntheticSource)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
+
+// The first argument: replaying the items of the first pass in the later ones (1) or reading
+// every line again in every pass (0).
+void BM_AssembleSyntheticSource(benchmark::State& State) { AssembleRepeatedly(State, SyntheticSource(SourceLines)); }
+BENCHMARK(BM_AssembleSyntheticSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
+
+// Sizes that settle over many passes (14 for 100,000 lines, the output pass included).
+void BM_AssembleSettlingSource(benchmark::State& State) { AssembleRepeatedly(State, SettlingSource(SourceLines)); }
+BENCHMARK(BM_AssembleSettlingSource)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(Timing<2000>);
 
 void BM_KeywordLookup(benchmark::State& State) {
   TKeywordTable Keywords;

@@ -122,6 +122,8 @@ class TAssembler final : private TLexerHost {
 
   // placement.cpp: every byte goes through PlantByte.
   void PlantByte(uint8_t Value, bool bCode, bool bFlowOn, bool bWritable);
+  void PlantBytes(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable);
+  void PlantInstruction(const TCodeBytes& Code) { PlantBytes(Code.Bytes.data(), Code.Count, true, true, false); }
   void PlantCode(uint8_t Value) { PlantByte(Value, true, true, false); }
   void PlantCodeEndingFlow(uint8_t Value) { PlantByte(Value, true, false, false); }
   void PlantData(uint8_t Value) { PlantByte(Value, false, false, false); }
@@ -254,9 +256,11 @@ class TAssembler final : private TLexerHost {
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
   void EvalConditional(TExpRes& R);
+  void EvalConditionalRest(TExpRes& R);
   void EvalBinary(int MinLevel, TExpRes& R, bool& bStopped);
+  void EvalOperators(int MinLevel, TExpRes& R, bool& bStopped);
   void EvalUnary(TExpRes& R);
-  void EvalSliced(TExpRes& R);
+  void EvalSlices(TExpRes& R);
   void EvalPrimary(TExpRes& R);
   void EvalParenthesised(TExpRes& R);
   void EvalCharItem(TExpRes& R);
@@ -268,6 +272,7 @@ class TAssembler final : private TLexerHost {
   void UndefinedReference(TExpRes& R, std::string_view Name);
   bool ExpectChar(std::string_view Text);
   bool ReadDottedName(std::string& Name);
+  bool ReadDottedParts(std::string& Name);
   // evaluator_operators.cpp
   void ApplyBinary(TOperator Op, TExpRes& Left, const TExpRes& Right);
   void ApplyUnary(TUnaryOperator Op, TExpRes& R);
@@ -291,8 +296,6 @@ class TAssembler final : private TLexerHost {
   int SizeThroughTable(int Proposed);
   // encoder.cpp
   void EncodeInstruction(const isa::TInstruction& Instruction);
-  void PlantOpcode(isa::TOpcode Opcode);
-  void PlantOperand(const TOperand& Operand);
   void EncodeGeneral(const isa::TInstruction& Instruction);
   void EncodeMemImm(const isa::TInstruction& Instruction);
   void EncodeShortBranch(isa::TOpcode Opcode);
@@ -304,6 +307,7 @@ class TAssembler final : private TLexerHost {
   const isa::TRegister* ParsePairRegister();
   void EncodeRegPair(isa::TOpcode Opcode);
   void EncodeStack(isa::TOpcode Opcode);
+  void PlantStack(isa::TOpcode Opcode, uint8_t Mask);
   void EncodeBitOp(isa::TOpcode Opcode);
   void EncodeTFM(isa::TOpcode Base);
 

@@ -29,6 +29,7 @@ struct TAssemblerSettings {
   bool bReportEveryPass = false;            // "Show reports on every pass"
   bool bDetailedReports = false;            // "Detailed Reports"
   bool bHeavenOrHell = false;               // the developer setting
+  bool bReplayItems = true;                 // later passes replay the items lexed in the first
   std::string ProgramDirectory;             // the folder holding the program file
   // The interface processes its events (and sees an abort) every this many statements;
   // fewer bound a run-away source sooner (the fuzz targets).

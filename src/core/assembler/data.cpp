@@ -169,7 +169,7 @@ void TAssembler::BitmapStatement() {
     Lexer.LookItem();
     if (Lexer.Lex.Item == I_EOL || Lexer.Lex.Item == I_Null) break;
     Lexer.GetItem();
-    Picture += Lexer.Lex.ITxt;
+    Picture += Lexer.ItemText();
   }
   if (Picture.empty() || Picture.size() % 8 != 0) {
     AddError(msgSyntaxError);

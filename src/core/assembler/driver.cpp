@@ -30,6 +30,7 @@ bool TAssembler::Assemble() {
   RegisterPresets = {};
   OptionSymbols.fill(nullptr);  // every option reads as 0 until a pass defines them
   Lexer.ClearOptionSources();
+  Lexer.StartItemReplay(Settings.bReplayItems);
   Hosts.Options.MarkOptionsUnreferenced();
   bReportEveryPass = bReportsOn = bPrintOn = Settings.bReportEveryPass;
   Hosts.Report.ClearErrorMarks();
@@ -252,7 +253,7 @@ void TAssembler::DeclareStatementLabel(std::string_view Prefix, std::string_view
 }
 
 void TAssembler::StatementAfterIdentifier() {
-  StatementName = Lexer.Lex.ITxt;
+  StatementName = Lexer.ItemText();
   const uint32_t Hash = Lexer.Lex.IHash;
   Lexer.LookItem();
   if (Lexer.IsChar("(")) {
@@ -302,7 +303,7 @@ void TAssembler::BracketedExpression() {
 void TAssembler::GlobalLabel() {
   Lexer.GetItem();
   if (Lexer.Lex.Item == I_Ident) {
-    DeclareStatementLabel({}, Lexer.Lex.ITxt);
+    DeclareStatementLabel({}, Lexer.ItemText());
   } else if (Lexer.IsToken(tLABEL) || Lexer.IsToken(tVARIABLE)) {
     LabelStatement(Lexer.Lex.ITokVal, {});
   } else {
@@ -325,7 +326,7 @@ void TAssembler::OuterScopeLabel() {
   }
   const std::string& Prefix = ProcStack[ProcDepth + 1 - Levels].PreviousPrefix;
   if (Lexer.Lex.Item == I_Ident) {
-    DeclareStatementLabel(Prefix, Lexer.Lex.ITxt);
+    DeclareStatementLabel(Prefix, Lexer.ItemText());
   } else if (Lexer.IsToken(tLABEL) || Lexer.IsToken(tVARIABLE)) {
     LabelStatement(Lexer.Lex.ITokVal, Prefix);
   } else {

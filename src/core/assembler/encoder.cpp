@@ -31,16 +31,18 @@ void TAssembler::EncodeInstruction(const TInstruction& Instruction) {
     case TFamily::MemoryImmediate: EncodeMemImm(Instruction); return;
     case TFamily::Inherent:
       if (Instruction.SubstituteLength > 0 && Processor.CPU() == ct6809) {
-        for (int i = 0; i < Instruction.SubstituteLength; ++i) PlantCode(Instruction.Substitute[i]);
+        PlantBytes(Instruction.Substitute.data(), Instruction.SubstituteLength, true, true, false);
       } else {
-        PlantOpcode(Instruction.Opcode());
+        TCodeBytes Code;
+        Code.AddOpcode(Instruction.Opcode());
+        PlantInstruction(Code);
       }
       return;
     case TFamily::Return:
       PlantCodeEndingFlow(static_cast<uint8_t>(Instruction.Opcode()));
       return;
     case TFamily::Sequence:
-      for (int i = 0; i < Instruction.SubstituteLength; ++i) PlantCode(Instruction.Substitute[i]);
+      PlantBytes(Instruction.Substitute.data(), Instruction.SubstituteLength, true, true, false);
       return;
     case TFamily::ShortBranch: EncodeShortBranch(Instruction.Opcode()); return;
     case TFamily::LongBranch: EncodeLongBranch(Instruction.Opcode()); return;
@@ -51,18 +53,6 @@ void TAssembler::EncodeInstruction(const TInstruction& Instruction) {
     case TFamily::BitTransfer: EncodeBitOp(Instruction.Opcode()); return;
     case TFamily::BlockTransfer: EncodeTFM(Instruction.Opcode()); return;
   }
-}
-
-void TAssembler::PlantOpcode(TOpcode Opcode) {
-  if (Opcode > 0xFF) PlantCode(static_cast<uint8_t>(Opcode >> 8));
-  PlantCode(static_cast<uint8_t>(Opcode));
-}
-
-void TAssembler::PlantOperand(const TOperand& Operand) {
-  if (Operand.Mode == TOperandMode::Indexed || Operand.Mode == TOperandMode::ExtendedIndirect) {
-    PlantCode(Operand.Postbyte);
-  }
-  for (int i = 0; i < Operand.Count; ++i) PlantCode(Operand.Bytes[i]);
 }
 
 namespace {
@@ -91,8 +81,10 @@ void TAssembler::EncodeGeneral(const TInstruction& Instruction) {
     AddError(msgIllegalAddressingMode);
     return;
   }
-  PlantOpcode(Opcode);
-  PlantOperand(Operand);
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.AddOperand(Operand);
+  PlantInstruction(Code);
   if (Instruction.Token == tJMP) EndFlow();
 }
 
@@ -118,9 +110,11 @@ void TAssembler::EncodeMemImm(const TInstruction& Instruction) {
     AddError(msgIllegalAddressingMode);
     return;
   }
-  PlantOpcode(Opcode);
-  PlantCode(Immediate);
-  PlantOperand(Operand);
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.Add(Immediate);
+  Code.AddOperand(Operand);
+  PlantInstruction(Code);
 }
 
 // The target of a branch; in the first pass forward targets are unknown, so the distance is
@@ -131,49 +125,51 @@ void TAssembler::EncodeShortBranch(TOpcode Opcode) {
   const int32_t Target = BranchTarget();
   const int32_t Distance = nPass == 1 ? 2 : Target - (CurrentSegment().LinePC + 2);
   const bool bShort = SizeThroughTable((Distance >= -128 && Distance <= 127) ? 1 : 2) == 1;
+  TCodeBytes Code;
   if (bShort) {
-    PlantCode(static_cast<uint8_t>(Opcode));
-    PlantCode(static_cast<uint8_t>(Distance));
+    Code.Add(static_cast<uint8_t>(Opcode));
+    Code.Add(static_cast<uint8_t>(Distance));
   } else {
     // The long form is one byte longer, or two with its prefix.
     const TOpcode Long = LongBranchOf(Opcode);
-    const int32_t Offset = Distance - (Long > 0xFF ? 2 : 1);
-    PlantOpcode(Long);
-    PlantCode(static_cast<uint8_t>(Offset >> 8));
-    PlantCode(static_cast<uint8_t>(Offset));
+    Code.AddOpcode(Long);
+    Code.AddWord(static_cast<uint32_t>(Distance - (Long > 0xFF ? 2 : 1)));
   }
+  PlantInstruction(Code);
   if (Opcode == BRA && Target != CurrentSegment().PC) EndFlow();
 }
 
 void TAssembler::EncodeLongBranch(TOpcode Opcode) {
   const int32_t Target = BranchTarget();
   const int32_t Distance = nPass == 1 ? 2 : Target - (CurrentSegment().LinePC + 2);
-  const int32_t Offset = Opcode > 0xFF ? Distance - 2 : Distance - 1;
-  PlantOpcode(Opcode);
-  PlantCode(static_cast<uint8_t>(Offset >> 8));
-  PlantCode(static_cast<uint8_t>(Offset));
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.AddWord(static_cast<uint32_t>(Opcode > 0xFF ? Distance - 2 : Distance - 1));
+  PlantInstruction(Code);
   if (Opcode == LBRA && Target != CurrentSegment().PC) EndFlow();
 }
 
 void TAssembler::EncodeBSR() {
   const int32_t Target = BranchTarget();
   const int32_t Distance = nPass == 1 ? 2 : Target - (CurrentSegment().LinePC + 2);
+  TCodeBytes Code;
   if (Distance >= -128 && Distance <= 127) {
-    PlantOpcode(BSR);
-    PlantCode(static_cast<uint8_t>(Distance));
-    return;
+    Code.AddOpcode(BSR);
+    Code.Add(static_cast<uint8_t>(Distance));
+  } else {
+    Code.AddOpcode(LBSR);
+    Code.AddWord(static_cast<uint32_t>(Distance - 1));
   }
-  PlantOpcode(LBSR);
-  PlantCode(static_cast<uint8_t>((Distance - 1) >> 8));
-  PlantCode(static_cast<uint8_t>(Distance - 1));
+  PlantInstruction(Code);
 }
 
 void TAssembler::EncodeLBSR() {
   const int32_t Target = BranchTarget();
   const int32_t Offset = nPass == 1 ? 1 : Target - (CurrentSegment().LinePC + 3);
-  PlantOpcode(LBSR);
-  PlantCode(static_cast<uint8_t>(Offset >> 8));
-  PlantCode(static_cast<uint8_t>(Offset));
+  TCodeBytes Code;
+  Code.AddOpcode(LBSR);
+  Code.AddWord(static_cast<uint32_t>(Offset));
+  PlantInstruction(Code);
 }
 
 }  // namespace quor

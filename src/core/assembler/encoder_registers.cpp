@@ -37,9 +37,11 @@ void TAssembler::EncodeRegPair(TOpcode Opcode) {
       return;
     }
   }
-  PlantOpcode(Opcode);
-  PlantCode(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(First->PairNibble),
-                                      static_cast<isa::TRegisterCode>(Second->PairNibble)));
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.Add(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(First->PairNibble),
+                                     static_cast<isa::TRegisterCode>(Second->PairNibble)));
+  PlantInstruction(Code);
 }
 
 // PSHS, PULS, PSHU, PULU: "#" mask, or a list of registers.
@@ -49,9 +51,7 @@ void TAssembler::EncodeStack(TOpcode Opcode) {
   Lexer.LookItem();
   if (Lexer.IsChar("#")) {
     Lexer.GetItem();
-    const auto Mask = static_cast<uint8_t>(Get_IntExpr_UByte());
-    PlantOpcode(Opcode);
-    PlantCode(Mask);
+    PlantStack(Opcode, static_cast<uint8_t>(Get_IntExpr_UByte()));
     return;
   }
   uint8_t Mask = 0;
@@ -74,8 +74,14 @@ void TAssembler::EncodeStack(TOpcode Opcode) {
     if (!Lexer.IsChar(",")) break;
     Lexer.GetItem();
   }
-  PlantOpcode(Opcode);
-  PlantCode(Mask);
+  PlantStack(Opcode, Mask);
+}
+
+void TAssembler::PlantStack(TOpcode Opcode, uint8_t Mask) {
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.Add(Mask);
+  PlantInstruction(Code);
 }
 
 // BAND and its relatives, LDBT, STBT: register, bit, bit, direct-page address.
@@ -104,9 +110,11 @@ void TAssembler::EncodeBitOp(TOpcode Opcode) {
     AddError(msgAddressError);
     return;
   }
-  PlantOpcode(Opcode);
-  PlantCode(isa::BitTransferPostbyte(static_cast<isa::TBitRegister>(RegisterCode), SourceBit, TargetBit));
-  PlantCode(static_cast<uint8_t>(Address));
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.Add(isa::BitTransferPostbyte(static_cast<isa::TBitRegister>(RegisterCode), SourceBit, TargetBit));
+  Code.Add(static_cast<uint8_t>(Address));
+  PlantInstruction(Code);
 }
 
 // TFM r+,r+ / r-,r- / r+,r / r,r+ with r one of D, X, Y, U, S: four opcodes from Base up.
@@ -125,7 +133,7 @@ void TAssembler::EncodeTFM(TOpcode Base) {
     Lexer.GetItem();
     Lexer.LookItem();
     if (Lexer.IsChar("+") || Lexer.IsChar("-")) {
-      Side.Step = Lexer.Lex.ITxt[0];
+      Side.Step = Lexer.ItemText()[0];
       Lexer.GetItem();
     }
     return Side;
@@ -141,9 +149,11 @@ void TAssembler::EncodeTFM(TOpcode Base) {
     AddError(msgSyntaxError);
     return;
   }
-  PlantOpcode(Opcode);
-  PlantCode(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(Source.Register->PairNibble),
-                                      static_cast<isa::TRegisterCode>(Target.Register->PairNibble)));
+  TCodeBytes Code;
+  Code.AddOpcode(Opcode);
+  Code.Add(isa::RegisterPairPostbyte(static_cast<isa::TRegisterCode>(Source.Register->PairNibble),
+                                     static_cast<isa::TRegisterCode>(Target.Register->PairNibble)));
+  PlantInstruction(Code);
 }
 
 }  // namespace quor

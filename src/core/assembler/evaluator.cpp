@@ -7,10 +7,35 @@
 
 namespace quor {
 
+namespace {
+
+// Whether the item after an operand could continue the expression: a slice, an operator (in
+// either precedence mode) or a condition.
+bool MayContinueExpression(const TLexPos& Item) {
+  if (Item.Item != I_Char && Item.Item != I_TokenN) return false;
+  return ClassifyOperator(Item, true) != opNone ||
+         (Item.Item == I_Char && (Item.ICharCode == CharCode('[') || Item.ICharCode == CharCode('?')));
+}
+
+}  // namespace
+
 void TAssembler::Get_Expr(TExpRes& Result) {
   Result.Sort = erInteger;
   Result.Int = 0;
-  EvalConditional(Result);
+  Lexer.LookItem();
+  if (Lexer.Lex.Item != I_Integer && Lexer.Lex.Item != I_Ident) {
+    EvalConditional(Result);
+    return;
+  }
+  // Most expressions are a lone number or name: what would follow it is looked for only when
+  // the next item could continue the expression.
+  EvalPrimary(Result);
+  Lexer.LookItem();
+  if (!MayContinueExpression(Lexer.Lex)) return;
+  EvalSlices(Result);
+  bool bStopped = false;
+  EvalOperators(0, Result, bStopped);
+  EvalConditionalRest(Result);
 }
 
 int32_t TAssembler::Get_IntExpr() {
@@ -69,6 +94,11 @@ bool TAssembler::ExpectChar(std::string_view Text) {
 void TAssembler::EvalConditional(TExpRes& R) {
   bool bStopped = false;
   EvalBinary(0, R, bStopped);
+  EvalConditionalRest(R);
+}
+
+// After the condition: "? a : b", when there is one.
+void TAssembler::EvalConditionalRest(TExpRes& R) {
   Lexer.LookItem();
   if (!Lexer.IsChar("?")) return;
   Lexer.GetItem();
@@ -88,6 +118,11 @@ void TAssembler::EvalConditional(TExpRes& R) {
 // expression there (bStopped), leaving the operator unread for the caller.
 void TAssembler::EvalBinary(int MinLevel, TExpRes& R, bool& bStopped) {
   EvalUnary(R);
+  EvalOperators(MinLevel, R, bStopped);
+}
+
+// After the left operand: the operators of MinLevel and tighter, with their right operands.
+void TAssembler::EvalOperators(int MinLevel, TExpRes& R, bool& bStopped) {
   const bool bLogicHigh = Option(ovLogicOperatorsHighPri) != 0;
   while (!bStopped) {
     Lexer.LookItem();
@@ -106,20 +141,21 @@ void TAssembler::EvalBinary(int MinLevel, TExpRes& R, bool& bStopped) {
   }
 }
 
+// A unary operator applied to what follows it, or a primary with any slices after it.
 void TAssembler::EvalUnary(TExpRes& R) {
   Lexer.LookItem();
   const TUnaryOperator Op = MatchUnaryOperator(Lexer.Lex);
-  if (Op == uoNone) {
-    EvalSliced(R);
+  if (Op != uoNone) {
+    Lexer.GetItem();
+    EvalUnary(R);
+    ApplyUnary(Op, R);
     return;
   }
-  Lexer.GetItem();
-  EvalUnary(R);
-  ApplyUnary(Op, R);
+  EvalPrimary(R);
+  EvalSlices(R);
 }
 
-void TAssembler::EvalSliced(TExpRes& R) {
-  EvalPrimary(R);
+void TAssembler::EvalSlices(TExpRes& R) {
   for (;;) {
     Lexer.LookItem();
     if (!Lexer.IsChar("[")) return;
@@ -141,7 +177,7 @@ void TAssembler::EvalPrimary(TExpRes& R) {
       Lexer.GetItem();
       return;
     case I_String:
-      R.SetString(Lex.ITxt);
+      R.SetString(Lexer.ItemText());
       Lexer.GetItem();
       return;
     case I_Ident:
@@ -158,7 +194,7 @@ void TAssembler::EvalPrimary(TExpRes& R) {
       // Inside a macro expansion a keyword stands for its own text (a register name
       // passed as an argument can be compared as text).
       if (Lexer.InMacroExpansion()) {
-        R.SetString(Lex.ITxt);
+        R.SetString(Lexer.ItemText());
         return;
       }
       break;
@@ -222,7 +258,12 @@ void TAssembler::EvalCharItem(TExpRes& R) {
 
 // A dotted name: the identifier just read, then any ".identifier" parts.
 bool TAssembler::ReadDottedName(std::string& Name) {
-  Name = Lexer.Lex.ITxt;
+  Name = Lexer.ItemText();
+  return ReadDottedParts(Name);
+}
+
+// The ".identifier" parts after a name, added to it.
+bool TAssembler::ReadDottedParts(std::string& Name) {
   for (;;) {
     Lexer.LookItem();
     if (!Lexer.IsChar(".")) return true;
@@ -234,18 +275,26 @@ bool TAssembler::ReadDottedName(std::string& Name) {
     }
     Lexer.GetItem();
     Name += '.';
-    Name += Lexer.Lex.ITxt;
+    Name += Lexer.ItemText();
   }
 }
 
 void TAssembler::EvalIdentifier(TExpRes& R) {
   const uint32_t Hash = Lexer.Lex.IHash;  // the lexer's hash of the plain identifier
-  const size_t PlainLength = Lexer.Lex.ITxt.size();
-  if (!ReadDottedName(NameBuffer)) {
+  // A replayed name is read where it stands in its line, which the look-ahead leaves alone.
+  std::string_view Name = Lexer.ItemText();
+  if (!Lexer.ItemTextIsInLine()) Name = NameBuffer.assign(Name);
+  Lexer.LookItem();
+  if (!Lexer.IsChar(".")) {
+    EvalSymbol(R, Lexer.Lex.ProcPrefix, Name, true, &Hash);
+    return;
+  }
+  if (Name.data() != NameBuffer.data()) NameBuffer.assign(Name);
+  if (!ReadDottedParts(NameBuffer)) {
     R.Sort = erError;
     return;
   }
-  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true, NameBuffer.size() == PlainLength ? &Hash : nullptr);
+  EvalSymbol(R, Lexer.Lex.ProcPrefix, NameBuffer, true);
 }
 
 // After "::" (no prefix) or "^^" (the prefix of an enclosing procedure): an identifier, or

@@ -9,57 +9,6 @@
 
 namespace quor {
 
-TOperator ClassifyOperator(const TLexPos& Item, bool bLogicHigh) {
-  if (Item.Item == I_TokenN) {
-    switch (Item.ITokVal) {
-      case tAND: return opAnd;
-      case tOR: return opOr;
-      case tXOR: return opXor;
-      case tMOD: return opMod;
-      default: return opNone;
-    }
-  }
-  if (Item.Item != I_Char) return opNone;
-  switch (Item.ICharCode) {
-    case CharCode('&'): return opAnd;
-    case CharCode('|'): return opOr;
-    case CharCode('@'): return bLogicHigh ? opOr : opNone;
-    case CharCode('^'): return opXor;
-    case CharCode('+'): return opAdd;
-    case CharCode('-'): return opSub;
-    case CharCode('*'): return opMul;
-    case CharCode('/'): return opDiv;
-    case CharCode('%'): return opMod;
-    case CharCode('<', '<'): return opShl;
-    case CharCode('>', '>'): return opShr;
-    case CharCode('='):
-    case CharCode('=', '='): return opEq;
-    case CharCode('<', '>'):
-    case CharCode('!', '='): return opNe;
-    case CharCode('>'): return opGt;
-    case CharCode('<'): return opLt;
-    case CharCode('>', '='): return opGe;
-    case CharCode('<', '='): return opLe;
-    default: return opNone;
-  }
-}
-
-TUnaryOperator MatchUnaryOperator(const TLexPos& Item) {
-  if (Item.Item == I_TokenN) {
-    if (Item.ITokVal == tINV) return uoComplement;
-    if (Item.ITokVal == tNOT) return uoNot;
-    return uoNone;
-  }
-  if (Item.Item != I_Char) return uoNone;
-  switch (Item.ICharCode) {
-    case CharCode('-'): return uoNegate;
-    case CharCode('+'): return uoPlus;
-    case CharCode('~'): return uoComplement;
-    case CharCode('!'): return uoNot;
-    default: return uoNone;
-  }
-}
-
 bool LeftOperandAccepted(TOperator Op, const TExpRes& Left) {
   if (Left.Sort == erError) return false;
   switch (Op) {

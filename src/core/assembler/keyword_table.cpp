@@ -16,6 +16,7 @@ void TKeywordTable::ClearTokens() {
   Entries.clear();
   bIncludes6309 = false;
   MaxLength = 0;
+  ++nGeneration;
 }
 
 void TKeywordTable::RegisterTokens(bool Include6309) {
@@ -45,6 +46,7 @@ void TKeywordTable::InsertToken(std::string_view Text, TToken Token) {
   Head = static_cast<int32_t>(Entries.size());
   Entries.push_back(std::move(Entry));
   if (Text.size() > MaxLength) MaxLength = Text.size();
+  ++nGeneration;
 }
 
 const TTokenEntry* TKeywordTable::FindEntry(std::string_view Text, uint32_t Hash) const {

@@ -44,6 +44,8 @@ class TKeywordTable {
 
   bool Includes6309() const { return bIncludes6309; }
   size_t EntryCount() const { return Entries.size(); }
+  // Changes whenever the table does, so that what was looked up in it can be known stale.
+  uint32_t Generation() const { return nGeneration; }
 
  private:
   static constexpr int BucketCount = 256;
@@ -54,6 +56,7 @@ class TKeywordTable {
   std::vector<TTokenEntry> Entries;  // the table owns its entries; clearing frees them all
   bool bIncludes6309 = false;
   size_t MaxLength = 0;  // no longer text can be a keyword
+  uint32_t nGeneration = 0;
 };
 
 }  // namespace quor

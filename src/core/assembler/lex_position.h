@@ -24,11 +24,16 @@ enum TItem : uint8_t {
 // line `Line` of source `cSourceListPos`, so a position stays valid when the text it
 // points into is shared or re-read.
 struct TLexPos {
-  int32_t Line = 0;            // lines of the current source already read
-  int32_t ILine = 0;           // Line when the current item started
-  int32_t cSourceListPos = 0;  // index of the current source
+  // The reading point, and where it was before the current item.
   int32_t LPos = 1;            // 1-based index of the next character to read
   int32_t LEnd = 0;            // length of the current line
+  int32_t Line = 0;            // lines of the current source already read
+  int32_t cSourceListPos = 0;  // index of the current source
+  int32_t LastLPos = 1;        // the position before the current item was read
+  int32_t LastLEnd = 0;
+  int32_t LastLine = 0;
+  int32_t LastSource = 0;
+  int32_t ILine = 0;           // Line when the current item started
   TItem Item = I_Null;
   std::string ITxt;
   int32_t INumVal = 0;
@@ -39,10 +44,6 @@ struct TLexPos {
   std::string ProcPrefix;      // prefix prepended to new labels
   int32_t pCurrSegment = 0;    // current segment
   int32_t pActiveMacro = 0;    // depth of the macro-call stack
-  int32_t LastLPos = 1;        // the position before the current item was read
-  int32_t LastLEnd = 0;
-  int32_t LastLine = 0;
-  int32_t LastSource = 0;
   int32_t pParserParamStack = 0;  // depth of the parameter-substitution stack
 };
 

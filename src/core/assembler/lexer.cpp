@@ -37,25 +37,85 @@ void TLexer::AttachCurrentLine() {
   }
 }
 
-void TLexer::NextItem() {
-  const TItem Previous = Lex.Item;
+// Where the item about to be read starts, and the current item's state before it.
+inline void TLexer::BeginItem() {
   Lex.ILine = Lex.Line;
   Lex.ITxt.clear();
-  Lex.LastLPos = Lex.LPos;
-  Lex.LastLEnd = Lex.LEnd;
-  Lex.LastLine = Lex.Line;
-  Lex.LastSource = Lex.cSourceListPos;
+  PendingText = nullptr;
+  NoteReadingPoint();
+}
+
+// The common replayed item: the one after the last, with nothing to report, no setting it
+// depends on and its text in its line. False, having changed nothing, for any other. The
+// reading position is inside the line. The record's value is given to every field that
+// holds one: only the field of the item's kind is ever read.
+inline bool TLexer::ReplayPlainItem() {
+  constexpr uint16_t NeedsCare = ifLineEnd | ifBackslash | ifTextStored | ifTextUpper | ifOctalWarning | ifIllegalString;
+  if (Keywords.Generation() != ReplayKeywordGeneration) return false;
+  const TItemRecord* Record = ItemCache.FindNext(Lex.cSourceListPos, Lex.Line, Lex.LPos);
+  if (!Record || (Record->Bits & NeedsCare) || !ReadUnderSameSettings(*Record)) return false;
+  BeginItem();
+  PendingText = lTxt.data() + Record->TextStart - 1;
+  PendingLength = Record->TextLength;
+  Lex.LPos = Record->End;
+  Lex.Item = Record->Kind();
+  Lex.INumVal = static_cast<int32_t>(Record->Value);
+  Lex.IHash = Record->Value;
+  Lex.ICharCode = static_cast<uint16_t>(Record->Value);
+  Lex.ITokVal = static_cast<TToken>(Record->Extra);
+  if (Lex.Item == I_Ident) {
+    if (Lex.pActiveMacro >= 1 && !bSkipping) SubstituteParameter();
+  } else if (Record->Has(ifTerminator)) {
+    AfterTerminator();
+  } else if (Lex.Item == I_Float) {
+    IFltVal = DecimalValue(ItemText());
+  }
+  return true;
+}
+
+// A later pass replays nearly every item through the first test; the rest of the work is
+// kept out of line so that this path stays short.
+void TLexer::NextItem() {
+  if (bReplayItems && Lex.LPos <= Lex.LEnd && ReplayPlainItem()) return;
+  ReadNextItem();
+}
+
+void TLexer::ReadNextItem() {
+  const TItem Previous = Lex.Item;
+  BeginItem();
+  if (bReplayItems && Lex.LPos <= Lex.LEnd && !ItemCache.KnownAbsent(Lex.cSourceListPos, Lex.Line, Lex.LPos) &&
+      ReplayItem()) {
+    return;
+  }
   while (Lex.LPos <= Lex.LEnd && HasClass(lTxt[Lex.LPos - 1], ccBlank)) ++Lex.LPos;
   if (Lex.LPos > Lex.LEnd) {
+    if (bReplayItems && Lex.LastLPos <= Lex.LEnd) RememberLineEnd();
     if (GetLine()) {
       Lex.Item = I_EOL;
+      if (bReplayItems) ItemCache.ExpectLine(Lex.cSourceListPos, Lex.Line);
     } else {
       // Every line yields one end of line; the end of the source then stays I_Null.
       Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
     }
     return;
   }
-  const char c = lTxt[Lex.LPos - 1];
+  const int32_t TextStart = Lex.LPos;
+  const char c = lTxt[TextStart - 1];
+  if (c == '\\' && Lex.pActiveMacro != 0 && !bSkipping) {
+    if (bReplayItems) RememberBackslash(TextStart);
+    ReadKeywordFromExpression();
+    return;
+  }
+  ScanFlags = 0;
+  ReadItem(c);
+  if (bReplayItems) RememberItem(TextStart);
+  FinishItem();
+}
+
+// Reads the item that starts with c into the current item. What it reads depends only on
+// the line's text and on the settings it notes in ScanFlags; what else the item asks for
+// (reports, parameter substitution) is left to FinishItem.
+void TLexer::ReadItem(char c) {
   switch (c) {
     case ';':
       Lex.LPos = Lex.LEnd + 1;
@@ -80,15 +140,9 @@ void TLexer::NextItem() {
       ReadBinaryPercent();
       return;
     case '\\':
-      if (Lex.pActiveMacro == 0 || bSkipping) {
-        ReadPunctuation(c);
-      } else {
-        ReadKeywordFromExpression();
-      }
-      return;
-    case ',':
-    case ')':
-      ReadTerminator(c);
+      // Outside macro bodies, and while skipping, "\" is punctuation.
+      ScanFlags |= ifBackslash;
+      ReadPunctuation(c);
       return;
     default:
       if (HasClass(c, ccDigit)) {
@@ -100,6 +154,22 @@ void TLexer::NextItem() {
       }
       return;
   }
+}
+
+// What the item just read asks for, whether it was read from the text or replayed.
+void TLexer::FinishItem() {
+  switch (Lex.Item) {
+    case I_Ident:
+      if (!bSkipping && Lex.pActiveMacro >= 1) SubstituteParameter();
+      return;
+    case I_Char:
+      if (Lex.ICharCode == CharCode(',') || Lex.ICharCode == CharCode(')')) AfterTerminator();
+      return;
+    default:
+      break;
+  }
+  if (ScanFlags & ifIllegalString) Host.LexError(203);
+  if ((ScanFlags & ifOctalWarning) && *pWarnLeadingZero != 0 && !bSkipping) Host.LexLeadingZeroWarning(ItemText());
 }
 
 void TLexer::ReadIdentifier() {
@@ -115,7 +185,6 @@ void TLexer::ReadIdentifier() {
     return;
   }
   Lex.Item = I_Ident;
-  if (!bSkipping && Lex.pActiveMacro >= 1) SubstituteParameter();
 }
 
 // A formal parameter's name inside a macro body: read the actual argument's items from
@@ -123,7 +192,7 @@ void TLexer::ReadIdentifier() {
 bool TLexer::SubstituteParameter() {
   const auto& Params = MacroStack[Lex.pActiveMacro].LocalParameterList;
   const auto Match = std::find_if(Params.begin(), Params.end(),
-                                  [&](const TMacroParam& Param) { return Param.Name == Lex.ITxt; });
+                                  [&](const TMacroParam& Param) { return Param.Name == ItemText(); });
   if (Match == Params.end()) return false;
   if (Lex.pParserParamStack >= ParamStackSize) {
     Host.LexFatalError(212);
@@ -131,7 +200,7 @@ bool TLexer::SubstituteParameter() {
     return false;
   }
   TParserParamPtr& Entry = ParamStack[++Lex.pParserParamStack];
-  Entry.ReturnPos = Lex;
+  SaveLexPos(Entry.ReturnPos);
   Entry.LexTermLine = Match->LexTermLine;
   Entry.LexTermPos = Match->LexTermPos;
   Entry.LexTermSrc = Match->LexTermSrc;
@@ -155,6 +224,7 @@ void TLexer::ReadKeywordFromExpression() {
   Lex.SValid = false;
   Lex.ILine = ItemLine;
   const TToken Token = bString ? Keywords.LookupToken(Text) : tNil;
+  PendingText = nullptr;
   if (Token == tNil) {
     Host.LexError(201);
     Lex.Item = I_Null;
@@ -166,11 +236,8 @@ void TLexer::ReadKeywordFromExpression() {
   Lex.ITxt = std::move(Text);
 }
 
-void TLexer::ReadTerminator(char c) {
-  ++Lex.LPos;
-  Lex.Item = I_Char;
-  Lex.ITxt.push_back(c);
-  Lex.ICharCode = CharCode(c);
+// Every "," and ")" notes where it ends: the end of a macro argument is found that way.
+void TLexer::AfterTerminator() {
   TermLine = Lex.Line;
   TermPos = Lex.LPos;
   TermSrc = Lex.cSourceListPos;
@@ -271,6 +338,7 @@ void TLexer::ResetLexStacks() {
   Lex.pParserParamStack = 0;
   IncludeDepth = 0;
   Lex.ITxt.clear();
+  PendingText = nullptr;
   Lex.cSourceListPos = 0;
   // The stacks' entries are written whenever they are pushed and read only below their
   // depth, so emptying the depths is enough; clearing 768 saved positions every pass is not.
@@ -281,11 +349,13 @@ void TLexer::FreeLexer() {
   for (auto& Entry : MacroStack) Entry.LocalParameterList.clear();
   lTxt = {};
   Sources.fill(nullptr);
+  ItemCache.Clear();
 }
 
 void TLexer::RestoreLexPos(const TLexPos& Pos, bool RestoreParamStack) {
   const int32_t ParamDepth = Lex.pParserParamStack;
   Lex = Pos;
+  PendingText = nullptr;
   if (!RestoreParamStack) Lex.pParserParamStack = ParamDepth;
   AttachCurrentLine();
 }
@@ -294,6 +364,7 @@ void TLexer::RestoreLexPosKeepSegment(const TLexPos& Pos) {
   const int32_t ParamDepth = Lex.pParserParamStack;
   const int32_t Segment = Lex.pCurrSegment;
   Lex = Pos;
+  PendingText = nullptr;
   Lex.pParserParamStack = ParamDepth;
   Lex.pCurrSegment = Segment;
   AttachCurrentLine();
@@ -304,6 +375,7 @@ void TLexer::RestoreLexPosKeepScope(const TLexPos& Pos) {
   const int32_t ParamDepth = Lex.pParserParamStack;
   const int32_t Segment = Lex.pCurrSegment;
   Lex = Pos;
+  PendingText = nullptr;
   Lex.ProcPrefix = std::move(Prefix);
   Lex.pParserParamStack = ParamDepth;
   Lex.pCurrSegment = Segment;
@@ -314,12 +386,12 @@ std::string TLexer::ShowItem() const {
   switch (Lex.Item) {
     case I_Null: return "Null";
     case I_EOL: return "EOL";
-    case I_TokenN: return "Token {" + Lex.ITxt + "}";
-    case I_Ident: return "Ident {" + Lex.ITxt + "}";
-    case I_Char: return "Char {" + Lex.ITxt + "}";
-    case I_Integer: return "Integer {" + Lex.ITxt + "}";
-    case I_Unknown: return "Unknown {" + Lex.ITxt + "}";
-    case I_String: return "String \"" + Lex.ITxt + "\"";
+    case I_TokenN: return "Token {" + std::string(ItemText()) + "}";
+    case I_Ident: return "Ident {" + std::string(ItemText()) + "}";
+    case I_Char: return "Char {" + std::string(ItemText()) + "}";
+    case I_Integer: return "Integer {" + std::string(ItemText()) + "}";
+    case I_Unknown: return "Unknown {" + std::string(ItemText()) + "}";
+    case I_String: return "String \"" + std::string(ItemText()) + "\"";
     default: return "WTF ?";
   }
 }

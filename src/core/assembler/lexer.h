@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/item_cache.h"
 #include "assembler/keyword_table.h"
 #include "assembler/lex_position.h"
 #include "machine/source_provider.h"
@@ -65,12 +66,28 @@ class TLexer {
   void ResetLexer();
   // Goes on reading at the first line of another source (INCLUDE).
   void StartSource(int cSlot, const TSourceLines* Lines);
+  // Replaying items read before instead of reading the lines again: on (or off) for a new
+  // assembly, starting with nothing read.
+  void StartItemReplay(bool bOn);
+  // The lines of a source were read again: what was read from the old ones is forgotten.
+  void ForgetSourceItems(int cSlot) { ItemCache.ForgetSource(cSlot); }
+  size_t ReplayableItemCount() const { return ItemCache.RecordCount(); }
   void ResetLexStacks();
   void FreeLexer();
-  void SaveLexPos(TLexPos& Pos) const { Pos = Lex; }
+  void SaveLexPos(TLexPos& Pos) const {
+    Pos = Lex;
+    if (PendingText) Pos.ITxt.assign(PendingText, PendingLength);
+  }
   void RestoreLexPos(const TLexPos& Pos, bool RestoreParamStack);
   void RestoreLexPosKeepSegment(const TLexPos& Pos);
   void RestoreLexPosKeepScope(const TLexPos& Pos);
+  // The current item's text. A replayed item's text is read from its line only when asked
+  // for, so its ITxt is left empty: read the text through here.
+  std::string_view ItemText() const {
+    return PendingText ? std::string_view(PendingText, PendingLength) : std::string_view(Lex.ITxt);
+  }
+  // Whether that text stands in a source line, where it stays while further items are read.
+  bool ItemTextIsInLine() const { return PendingText != nullptr; }
   // A description of the current item for the detailed report.
   std::string ShowItem() const;
   // Whether the current item is the punctuation Text (one or two characters).
@@ -117,11 +134,28 @@ class TLexer {
 
   // lexer.cpp
   void AttachCurrentLine();
+  void BeginItem();
+  // Everything but the common replayed item; never inlined, so that NextItem stays short.
+  [[gnu::noinline]] void ReadNextItem();
+  void ReadItem(char c);
+  void FinishItem();
   void ReadIdentifier();
   bool SubstituteParameter();
   void ReadKeywordFromExpression();
-  void ReadTerminator(char c);
+  void AfterTerminator();
   void ReadPunctuation(char c);
+  // lexer_replay.cpp
+  bool ReplayPlainItem();
+  bool ReplayItem();
+  bool ReadUnderSameSettings(const TItemRecord& Record) const {
+    return !(Record.Bits & ifDependencyFlags) || ReadUnderSettingsNow(Record);
+  }
+  bool ReadUnderSettingsNow(const TItemRecord& Record) const;
+  void RememberItem(int32_t TextStart);
+  void RememberLineEnd();
+  void RememberBackslash(int32_t TextStart);
+  void StoreRecord(const TItemRecord& Record);
+  int32_t RadixKey() const { return bRadixSet ? Radix : 0; }
   // lexer_numbers.cpp
   void ReadNumber();
   bool ReadPlainDecimal();
@@ -133,17 +167,35 @@ class TLexer {
   // lexer_strings.cpp
   void ReadQuoted(char Quote);
 
+  // Where the item about to be read starts.
+  void NoteReadingPoint() {
+    Lex.LastLPos = Lex.LPos;
+    Lex.LastLEnd = Lex.LEnd;
+    Lex.LastLine = Lex.Line;
+    Lex.LastSource = Lex.cSourceListPos;
+  }
   char At(int32_t Pos) const { return (Pos >= 1 && Pos <= Lex.LEnd) ? lTxt[Pos - 1] : '\0'; }
 
   const TKeywordTable& Keywords;
   TLexerHost& Host;
   std::array<const TSourceLines*, MaxSources> Sources{};
   bool bEolPinned = false;
+  // What reading the current item found besides the item (TItemFlags): the reports it
+  // owes and the settings it depends on.
+  uint16_t ScanFlags = 0;
+  bool bReplayItems = false;
+  // The text of a replayed current item, where it stands in its line (ITxt then is empty).
+  const char* PendingText = nullptr;
+  uint32_t PendingLength = 0;
+  TItemCache ItemCache;
+  uint32_t ReplayKeywordGeneration = 0;  // the keyword table the cached items were read with
 };
 
 // Applies the escape sequences of strings (\n, \x41, \101, \z ...) in place.
 void ApplyStringEscapes(std::string& Text);
 // Value of quoted text read as a number: each character shifts in 8 bits, modulo 2^32.
 int32_t CharacterConstantValue(std::string_view Text);
+// Value of decimal digits with one decimal point.
+long double DecimalValue(std::string_view Text);
 
 }  // namespace quor

@@ -39,6 +39,14 @@ constexpr int RomanDigitValue(char c) {
   }
 }
 
+void AppendUpper(std::string& Target, std::string_view Text) {
+  const size_t From = Target.size();
+  Target += Text;
+  for (size_t i = From; i < Target.size(); ++i) Target[i] = UpperAscii(Target[i]);
+}
+
+}  // namespace
+
 // The value of digits with one decimal point. With up to 19 significant digits the digits
 // and the power of ten are exact, so one division rounds correctly; longer texts take the
 // general conversion.
@@ -65,14 +73,6 @@ long double DecimalValue(std::string_view Text) {
   return Value;
 }
 
-void AppendUpper(std::string& Target, std::string_view Text) {
-  const size_t From = Target.size();
-  Target += Text;
-  for (size_t i = From; i < Target.size(); ++i) Target[i] = UpperAscii(Target[i]);
-}
-
-}  // namespace
-
 void TLexer::ReadNumber() {
   const int32_t Start = Lex.LPos;
   const char First = lTxt[Start - 1];
@@ -85,6 +85,7 @@ void TLexer::ReadNumber() {
     ReadRoman(Start + 2);
     return;
   }
+  if (First == '0') ScanFlags |= ifRadixDependent;
   if (bRadixSet && First == '0') {
     ReadInRadix();
     return;
@@ -108,9 +109,7 @@ void TLexer::ReadNumber() {
     Number = DigitsValue(Run.substr(0, Run.size() - 1), 2);
   } else if (!bRadixSet && Run.size() >= 2 && First == '0') {
     Number = DigitsValue(Run, 8);
-    if (Number.bValid && Number.Value > 7 && *pWarnLeadingZero != 0 && !bSkipping) {
-      Host.LexLeadingZeroWarning(Lex.ITxt);
-    }
+    if (Number.bValid && Number.Value > 7) ScanFlags |= ifOctalWarning;
   } else {
     Number = DigitsValue(Run, 10);
     if (Number.bValid && At(End) == '.' && At(End + 1) != '.') {

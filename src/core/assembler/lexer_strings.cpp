@@ -6,6 +6,8 @@ namespace quor {
 
 void TLexer::ReadQuoted(char Quote) {
   const bool bEscapes = *pSupportStringEscapes != 0;
+  ScanFlags |= ifEscapeDependent;
+  if (Quote == '\'') ScanFlags |= ifQuoteDependent;
   std::string& Text = Lex.ITxt;
   int32_t p = Lex.LPos + 1;
   bool bClosed = false;
@@ -42,7 +44,7 @@ void TLexer::ReadQuoted(char Quote) {
   } else {
     Lex.Item = I_String;
   }
-  if (!bClosed) Host.LexError(203);
+  if (!bClosed) ScanFlags |= ifIllegalString;
 }
 
 void ApplyStringEscapes(std::string& Text) {

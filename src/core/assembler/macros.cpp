@@ -37,7 +37,7 @@ void TAssembler::MacroDefinition() {
         AddError(msgNotImplemented);
         return;
       }
-      const std::string Name = Lexer.Lex.ITxt;
+      const std::string Name(Lexer.ItemText());
       for (const TMacroParam& Formal : Definition->pMacroParams) {
         if (Formal.Name == Name) {
           Lexer.bSkipping = false;

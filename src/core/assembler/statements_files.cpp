@@ -187,6 +187,7 @@ void TAssembler::IncludeStatement() {
     AddError(msgInternalError);
     return;
   }
+  if (Reload != 0) Lexer.ForgetSourceItems(Slot);  // its lines may differ now
   // A source being read already, here or further up, cannot be included again.
   bool bCircular = Slot == Lexer.Lex.cSourceListPos;
   for (int32_t Depth = 1; Depth <= Lexer.IncludeDepth; ++Depth) {

@@ -19,44 +19,14 @@ void TSymbolTable::ClearSymbols() {
   pLastLab = nullptr;
 }
 
-namespace {
-
-bool NameEquals(const std::string& Full, std::string_view Prefix, std::string_view Name) {
-  return Full.size() == Prefix.size() + Name.size() &&
-         std::string_view(Full).substr(0, Prefix.size()) == Prefix &&
-         std::string_view(Full).substr(Prefix.size()) == Name;
-}
-
-}  // namespace
-
-int32_t TSymbolTable::Probe(uint32_t Hash, std::string_view Prefix, std::string_view Name) const {
-  const size_t Mask = Slots.size() - 1;
-  for (size_t c = Hash & Mask;; c = (c + 1) & Mask) {
-    const TSlot& Slot = Slots[c];
-    if (Slot.Index < 0) return static_cast<int32_t>(c);
-    if (Slot.Hash == Hash && NameEquals(Records[Slot.Index].Name, Prefix, Name)) {
-      return static_cast<int32_t>(c);
-    }
-  }
-}
-
-TRec* TSymbolTable::FindHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name,
-                               bool CountReference) {
-  const TSlot& Slot = Slots[Probe(Hash, Prefix, Name)];
-  if (Slot.Index < 0) return nullptr;
-  TRec* Symbol = &Records[Slot.Index];
-  if (CountReference) ++Symbol->ReferenceCount;
-  return Symbol;
-}
-
 void TSymbolTable::Grow() {
   std::vector<TSlot> Old(Slots.size() * 2);
   Old.swap(Slots);
   const size_t Mask = Slots.size() - 1;
   for (const TSlot& Slot : Old) {
-    if (Slot.Index < 0) continue;
+    if (!Slot.Symbol) continue;
     size_t c = Slot.Hash & Mask;
-    while (Slots[c].Index >= 0) c = (c + 1) & Mask;
+    while (Slots[c].Symbol) c = (c + 1) & Mask;
     Slots[c] = Slot;
   }
 }
@@ -64,7 +34,7 @@ void TSymbolTable::Grow() {
 TRec* TSymbolTable::DeclareHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name,
                                   int32_t nPass, int32_t Line, int32_t SourceID) {
   int32_t c = Probe(Hash, Prefix, Name);
-  if (Slots[c].Index >= 0) return pLastLab = &Records[Slots[c].Index];
+  if (Slots[c].Symbol) return pLastLab = Slots[c].Symbol;
 
   TRec& Symbol = Records.emplace_back();
   Symbol.Name.reserve(Prefix.size() + Name.size());
@@ -74,7 +44,7 @@ TRec* TSymbolTable::DeclareHashed(uint32_t Hash, std::string_view Prefix, std::s
   Symbol.LastPass = nPass;
   Symbol.Line = Line;
   Symbol.SourceID = SourceID;
-  Slots[c] = TSlot{Hash, static_cast<int32_t>(Records.size() - 1)};
+  Slots[c] = TSlot{Hash, &Symbol};
   if (Records.size() * 2 > Slots.size()) Grow();  // keep probe runs short
   return pLastLab = &Symbol;
 }

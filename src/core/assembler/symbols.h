@@ -4,6 +4,7 @@
 // prefix and rest) and probe an open-addressed slot array that holds each symbol's hash,
 // so a look-up touches one symbol record only when the hash matches and never allocates.
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -67,7 +68,12 @@ class TSymbolTable {
     return FindHashed(NameHash(Prefix, Name), Prefix, Name, CountReference);
   }
   // With the name's hash already known (NameHash of Prefix and Name).
-  TRec* FindHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name, bool CountReference);
+  TRec* FindHashed(uint32_t Hash, std::string_view Prefix, std::string_view Name, bool CountReference) {
+    TRec* Symbol = Slots[Probe(Hash, Prefix, Name)].Symbol;
+    if (!Symbol) return nullptr;
+    if (CountReference) ++Symbol->ReferenceCount;
+    return Symbol;
+  }
   // Finds or creates the symbol (kind Undef); either way it becomes pLastLab.
   TRec* DeclareLabel(std::string_view Prefix, std::string_view Name, int32_t nPass, int32_t Line,
                      int32_t SourceID) {
@@ -96,11 +102,25 @@ class TSymbolTable {
  private:
   struct TSlot {
     uint32_t Hash = 0;
-    int32_t Index = -1;  // into Records; -1 for an empty slot
+    TRec* Symbol = nullptr;  // none for an empty slot
   };
   static constexpr size_t InitialSlots = 4096;
 
-  int32_t Probe(uint32_t Hash, std::string_view Prefix, std::string_view Name) const;
+  static bool NameEquals(const std::string& Full, std::string_view Prefix, std::string_view Name) {
+    if (Full.size() != Prefix.size() + Name.size()) return false;
+    const char* Text = Full.data();
+    return (Prefix.empty() || std::memcmp(Text, Prefix.data(), Prefix.size()) == 0) &&
+           std::memcmp(Text + Prefix.size(), Name.data(), Name.size()) == 0;
+  }
+  // The slot of the name, or the empty slot where it would go.
+  int32_t Probe(uint32_t Hash, std::string_view Prefix, std::string_view Name) const {
+    const size_t Mask = Slots.size() - 1;
+    for (size_t c = Hash & Mask;; c = (c + 1) & Mask) {
+      const TSlot& Slot = Slots[c];
+      if (!Slot.Symbol) return static_cast<int32_t>(c);
+      if (Slot.Hash == Hash && NameEquals(Slot.Symbol->Name, Prefix, Name)) return static_cast<int32_t>(c);
+    }
+  }
   void Grow();
 
   std::vector<TSlot> Slots;
