@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "workspace/headless_hosts.h"
@@ -30,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TMemoryImage& Memory = Workspaces[CPU]->Memory;
     TMachine& Machine = Workspaces[CPU]->Machine;
     // Only the values matter to execution; the flags and stamps a run leaves behind do not.
-    std::fill(Memory.Value.begin(), Memory.Value.begin() + 0x10000, 0);
-    std::copy_n(Data, std::min<size_t>(Size, 0x10000), Memory.Value.begin());
+    // memset and memcpy: an element loop here, unoptimised and instrumented, costs more than
+    // the run.
+    std::memset(Memory.Value.data(), 0, 0x10000);
+    std::memcpy(Memory.Value.data(), Data, std::min<size_t>(Size, 0x10000));
     TRegisters& R = Machine.Registers;
     R = TRegisters{};
     R.X = static_cast<uint16_t>(Byte(0) << 8 | Byte(1));
