@@ -24,17 +24,6 @@
 
 namespace quor::ui {
 
-namespace {
-
-// The font sizes are pixel heights: the terminal's cells are larger than the register panel's.
-QFont PixelFont(int Pixels) {
-  QFont Font = CellFont("Courier New", 10);
-  Font.setPixelSize(Pixels);
-  return Font;
-}
-
-}  // namespace
-
 TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
     : QWidget(Parent),
       TerminalPanel(new QWidget),
@@ -48,10 +37,10 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   TerminalModel.SetcHeight(TerminalRows);
   RegisterCon = new TConsoleView(RegisterModel);
   RegisterCon->setObjectName(QStringLiteral("pnxCon1"));
-  RegisterCon->SetConsoleFont(PixelFont(11));
+  RegisterCon->SetConsoleFont(ConsoleFont(11));
   TerminalCon = new TConsoleView(TerminalModel);
   TerminalCon->setObjectName(QStringLiteral("pnxcTerminal"));
-  TerminalCon->SetConsoleFont(PixelFont(15));
+  TerminalCon->SetConsoleFont(ConsoleFont(15));
   InstructionLine->setObjectName(QStringLiteral("EmuLine"));
   InstructionLine->setReadOnly(true);
   InstructionLine->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
