@@ -131,6 +131,7 @@ bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& E
 // The Tandor page with the emulated target: its identification, then a line of memory.
 bool TandorScene(TMainWindow& Window, const QString& Output) {
   quor::ui::TTandorPage& Page = Window.TandorPage();
+  Window.ToggleEmulatorPanel();  // the link needs no emulator: the page gets the room
   Window.PageRow().setCurrentWidget(&Page);
   Page.EmulatedBox().setChecked(true);
   quor::ui::TConsoleView& Terminal = Page.TerminalView();
@@ -140,7 +141,9 @@ bool TandorScene(TMainWindow& Window, const QString& Output) {
     QTest::keyClick(&Terminal, Qt::Key_Return);
     Settle(200);
   }
-  return Save(Output, QStringLiteral("tandor_page.png"), Window);
+  const bool bSaved = Save(Output, QStringLiteral("tandor_page.png"), Window);
+  Window.ToggleEmulatorPanel();
+  return bSaved;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class TTandorPage : public QWidget, public TLinkShell {
  public:
   static constexpr int TerminalColumns = 80;
   static constexpr int TraceColumns = 80;
-  static constexpr int TraceRows = 14;
+  static constexpr int TraceRows = 20;
 
   explicit TTandorPage(QWidget* Parent = nullptr);
   ~TTandorPage() override;
