@@ -96,13 +96,13 @@ TEST(AppSettings, EveryValueSurvivesARoundTrip) {
   Written.eBP_Output_FN[4] = "out5.txt";
   Written.TandorPort = 0;
   Written.TandorPortName = "/dev/ttyUSB1";
-  Written.TandorTerm[0x1A] = "t 1000";
+  Written.TandorTerm[0x18] = "t 1000";  // the last row
   Written.TandorCaretY = 7;
   WriteAppSettings(Settings, Written);
   const std::string Key = CandidateKeys(AppBaseKey, SettingsVersion, AppUser)[0];
   EXPECT_EQ(Store.Values.count({Key, "BackupFileCount"}), 1u);
   EXPECT_EQ(Store.Values.count({Key, "mDBP14"}), 1u);
-  EXPECT_EQ(Store.Values.count({Key, "TandorTerm1A"}), 1u);
+  EXPECT_EQ(Store.Values.count({Key, "TandorTerm18"}), 1u);
   EXPECT_EQ(Store.Values.count({Key, "TandorPortName"}), 1u);
   TAppSettings Read;
   ReadAppSettings(Settings, Read);
