@@ -100,13 +100,14 @@ void MainWindowTandorTest::TheEmulatedTargetAnswersTypedCommands() {
   QVERIFY(Window.Workspace().Link.Settings.bEmulated);
   QTest::mouseClick(&Page.TerminalView(), Qt::LeftButton);
   const std::string Greeting = "Quor-ish Tandor!";
-  for (size_t k = 0; k < Greeting.size(); ++k) Window.Workspace().Memory.Value[0x1000 + k] = static_cast<uint8_t>(Greeting[k]);
+  TMemoryImage& Memory = Window.Workspace().Memory;
+  for (size_t k = 0; k < Greeting.size(); ++k) Memory.Value[0x1000 + k] = static_cast<uint8_t>(Greeting[k]);
 
   TypeCommand(Window, "?");
   QTRY_VERIFY2(TerminalShows(Window, "?\nEMULATED Tandor\n"), TerminalText(Window).c_str());
   TypeCommand(Window, "t 1000");
-  QTRY_VERIFY2(TerminalShows(Window, "t 1000\n001000 51 75 6F 72 2D 69 73 68 20 54 61 6E 64 6F 72 21  ; Quor-ish Tandor!\n"),
-               TerminalText(Window).c_str());
+  const std::string Dump = "001000 51 75 6F 72 2D 69 73 68 20 54 61 6E 64 6F 72 21  ; Quor-ish Tandor!\n";
+  QTRY_VERIFY2(TerminalShows(Window, "t 1000\n" + Dump), TerminalText(Window).c_str());
   // Page Down is Ctrl-F: nine lines further, one per reply.
   QTest::keyClick(&Page.TerminalView(), Qt::Key_PageDown);
   QTRY_VERIFY2(TerminalShows(Window, "\n001090 00"), TerminalText(Window).c_str());

@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +18,7 @@
 #include "emulator/register_display.h"
 #include "emulator/run_control.h"
 #include "shell/breakpoint_page.h"
+#include "shell/console_page_layout.h"
 #include "workspace/report_place.h"
 
 namespace quor::ui {
@@ -55,9 +54,6 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   TerminalLayout->addWidget(InstructionLine);
   TerminalLayout->addWidget(TerminalCon, 0, Qt::AlignLeft);
   TerminalLayout->addStretch(1);
-  auto* Scroll = new QScrollArea;
-  Scroll->setWidget(TerminalPanel);
-  Scroll->setWidgetResizable(true);
 
   Side->setObjectName(QStringLiteral("pcEmulatorSide"));
   Side->addTab(BuildOptionsPage(), QStringLiteral("NASCOM and CP/M Options"));
@@ -65,16 +61,7 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   Side->addTab(BreakpointCode, QStringLiteral("Breakpoint Code"));
   Side->setCurrentIndex(1);
 
-  auto* Split = new QSplitter(Qt::Horizontal);
-  Split->addWidget(Scroll);
-  Split->addWidget(Side);
-  // The consoles keep their width; the side pages take what is left.
-  Split->setStretchFactor(0, 1);
-  Split->setStretchFactor(1, 0);
-  Split->setSizes({760, 240});
-  auto* Layout = new QVBoxLayout(this);
-  Layout->setContentsMargins(4, 4, 4, 4);
-  Layout->addWidget(Split);
+  LayOutConsolePage(*this, TerminalPanel, Side);
 }
 
 TEmulatorPage::~TEmulatorPage() = default;

@@ -57,7 +57,9 @@ void TQtSerialPort::Received() {
 
 std::vector<std::string> AvailableSerialPorts() {
   std::vector<std::string> Names;
-  for (const QSerialPortInfo& Info : QSerialPortInfo::availablePorts()) Names.push_back(ToFileName(Info.systemLocation()));
+  for (const QSerialPortInfo& Info : QSerialPortInfo::availablePorts()) {
+    Names.push_back(ToFileName(Info.systemLocation()));
+  }
   return Names;
 }
 

@@ -9,25 +9,18 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "controls/cell_painter.h"
 #include "controls/console_view.h"
 #include "controls/qt_text.h"
+#include "shell/console_page_layout.h"
 #include "shell/qt_serial_port.h"
 
 namespace quor::ui {
 
 namespace {
-
-QCheckBox* NewCheckBox(const QString& Caption, const QString& Name, QWidget* Parent) {
-  auto* Box = new QCheckBox(Caption, Parent);
-  Box->setObjectName(Name);
-  return Box;
-}
 
 QPushButton* NewButton(const QString& Caption, const QString& Name) {
   auto* Button = new QPushButton(Caption);
@@ -63,20 +56,7 @@ TTandorPage::TTandorPage(QWidget* Parent) : QWidget(Parent) {
   ConsoleLayout->addWidget(TerminalCon, 0, Qt::AlignLeft);
   ConsoleLayout->addWidget(TraceCon, 0, Qt::AlignLeft);
   ConsoleLayout->addStretch(1);
-  auto* Scroll = new QScrollArea;
-  Scroll->setWidget(Consoles);
-  Scroll->setWidgetResizable(true);
-
-  auto* Split = new QSplitter(Qt::Horizontal);
-  Split->addWidget(Scroll);
-  Split->addWidget(BuildControls());
-  // The consoles keep their width; the controls take what is left.
-  Split->setStretchFactor(0, 1);
-  Split->setStretchFactor(1, 0);
-  Split->setSizes({760, 240});
-  auto* Layout = new QVBoxLayout(this);
-  Layout->setContentsMargins(4, 4, 4, 4);
-  Layout->addWidget(Split);
+  LayOutConsolePage(*this, Consoles, BuildControls());
   RefillPorts();
 }
 
@@ -103,21 +83,19 @@ QWidget* TTandorPage::BuildControls() {
   PortStateLabel->setObjectName(QStringLiteral("lblTandorPortState"));
   PortStateLabel->setWordWrap(true);
   Form->addRow(PortStateLabel);
-  EnableTandorBox = NewCheckBox(QStringLiteral("Enable Tandor"), QStringLiteral("cbEnableTandor"), Options);
-  connect(EnableTandorBox, &QCheckBox::toggled, this, &TTandorPage::EnableChanged);
+  EnableTandorBox =
+      NewOption(QStringLiteral("Enable Tandor"), QStringLiteral("cbEnableTandor"), &TTandorPage::EnableChanged);
   Form->addRow(EnableTandorBox);
-  EmulateBox = NewCheckBox(QStringLiteral("Emulated"), QStringLiteral("cbEmulateTandor"), Options);
-  connect(EmulateBox, &QCheckBox::toggled, this, &TTandorPage::EmulatedChanged);
+  EmulateBox = NewOption(QStringLiteral("Emulated"), QStringLiteral("cbEmulateTandor"), &TTandorPage::EmulatedChanged);
   Form->addRow(EmulateBox);
   Layout->addWidget(Options);
 
   auto* Traces = new QGroupBox(QStringLiteral("Trace"));
   auto* TraceLayout = new QVBoxLayout(Traces);
-  ShowCommsBox = NewCheckBox(QStringLiteral("Show Comms Bytes"), QStringLiteral("cbShowCommsBytes"), Traces);
-  connect(ShowCommsBox, &QCheckBox::toggled, this, &TTandorPage::ShowCommsBytesChanged);
+  ShowCommsBox = NewOption(QStringLiteral("Show Comms Bytes"), QStringLiteral("cbShowCommsBytes"),
+                           &TTandorPage::ShowCommsBytesChanged);
   TraceLayout->addWidget(ShowCommsBox);
-  ShowEveryByteBox = NewCheckBox(QStringLiteral("Show All"), QStringLiteral("cbShowAll"), Traces);
-  connect(ShowEveryByteBox, &QCheckBox::toggled, this, &TTandorPage::ShowAllChanged);
+  ShowEveryByteBox = NewOption(QStringLiteral("Show All"), QStringLiteral("cbShowAll"), &TTandorPage::ShowAllChanged);
   TraceLayout->addWidget(ShowEveryByteBox);
   Layout->addWidget(Traces);
 
@@ -134,6 +112,13 @@ QWidget* TTandorPage::BuildControls() {
   Layout->addWidget(SendAssembledBtn);
   Layout->addStretch(1);
   return Controls;
+}
+
+QCheckBox* TTandorPage::NewOption(const QString& Caption, const QString& Name, void (TTandorPage::*Changed)(bool)) {
+  auto* Box = new QCheckBox(Caption);
+  Box->setObjectName(Name);
+  connect(Box, &QCheckBox::toggled, this, Changed);
+  return Box;
 }
 
 void TTandorPage::ShowSettings(const TAppSettings& Settings) {

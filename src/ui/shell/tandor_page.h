@@ -82,6 +82,8 @@ class TTandorPage : public QWidget, public TLinkShell {
 
  private:
   QWidget* BuildControls();
+  // A check box whose changes are signalled by Changed.
+  QCheckBox* NewOption(const QString& Caption, const QString& Name, void (TTandorPage::*Changed)(bool));
   void QueueRefresh();
 
   TConsole TerminalModel;
