@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop program's main window under Xvfb through the README's scenes (the hello
 # example assembled, a report line followed to an error, the find dialog, the Options page
-# with controls a source made, the Configuration page) and writes the pictures to
+# with controls a source made, the Configuration page, the emulator pages, the Tandor page
+# with the emulated target answering "?" and "t 1000") and writes the pictures to
 # docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -209,6 +209,10 @@ void TConsole::KeyPressed(int Code) {
     OnKey(Code);
     return;
   }
+  EditLine(Code);
+}
+
+void TConsole::EditLine(int Code) {
   WriteChar(Code);
   if (Code != CarriageReturn) return;
   // The row is read before moving down: at the bottom the move scrolls it up one row.

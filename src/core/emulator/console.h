@@ -103,8 +103,11 @@ class TConsole {
   // On row Row, moves the cells between columns A and B one place towards A and blanks B.
   void ScrollRegion(int A, int B, int Row);
 
-  // A key typed or pressed: goes to OnKey when assigned, else is echoed here.
+  // A key typed or pressed: goes to OnKey when assigned, else to EditLine.
   void KeyPressed(int Code);
+  // The console's own line editing: the key is echoed here; a carriage return passes the
+  // cursor's row to OnCommand and starts an empty row below.
+  void EditLine(int Code);
 
   // Precondition: 0 <= Col < cWidth, 0 <= Row < cHeight.
   const TChar& Cell(int Col, int Row) const;

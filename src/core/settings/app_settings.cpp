@@ -7,6 +7,12 @@ namespace quor {
 
 namespace {
 
+// A row number as two upper-case hexadecimal digits.
+std::string HexDigits2(size_t Value) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  return {Digits[Value >> 4 & 0xF], Digits[Value & 0xF]};
+}
+
 // Calls Visit(Name, Member) for every application value; reading and writing share the list.
 template <typename TValues, typename TVisit>
 void VisitAppSettings(TValues& V, TVisit&& Visit) {
@@ -52,6 +58,8 @@ void VisitAppSettings(TValues& V, TVisit&& Visit) {
   Visit("mUserNotes", V.mUserNotes);
   Visit("bEnableTandor", V.bEnableTandor);
   Visit("TandorPort", V.TandorPort);
+  Visit("TandorPortName", V.TandorPortName);
+  for (size_t Row = 0; Row < V.TandorTerm.size(); ++Row) Visit("TandorTerm" + HexDigits2(Row), V.TandorTerm[Row]);
   Visit("TandorCaretX", V.TandorCaretX);
   Visit("TandorCaretY", V.TandorCaretY);
   Visit("bShowCommsBytes", V.bShowCommsBytes);

@@ -10,6 +10,9 @@
 
 namespace quor {
 
+// The rows of the target link's terminal kept with the settings.
+inline constexpr int TandorTermRows = 25;
+
 struct TAppSettings {
   // Main window geometry; a negative width means "the window's own size".
   int64_t FormLeft = -1, FormTop = -1, FormWidth = -1, FormHeight = -1;
@@ -44,7 +47,11 @@ struct TAppSettings {
   int64_t combMachineType = 0, combCPUType = 0;
   std::string mUserNotes = "You can make your own notes here...";
   bool bEnableTandor = false;
-  int64_t TandorPort = 1;
+  int64_t TandorPort = 1;  // 0: the port stays closed
+  // The device the port number stands for (a serial device or a pseudo-terminal's path): a
+  // port is named, not numbered, outside the registry's platform.
+  std::string TandorPortName;
+  std::array<std::string, TandorTermRows> TandorTerm{};  // TandorTerm00 ..: the terminal's rows
   int64_t TandorCaretX = 0, TandorCaretY = 0;
   bool bShowCommsBytes = false, bShowAll = false;
   bool bEmulateTandor = false;

@@ -10,6 +10,12 @@ namespace quor::ui {
 
 QFont CellFont(std::string_view Name, int PointSize) { return ResolveFixedFont(Name, PointSize); }
 
+QFont ConsoleFont(int Pixels) {
+  QFont Font = CellFont("Courier New", 10);
+  Font.setPixelSize(Pixels);
+  return Font;
+}
+
 TCellPainter::TCellPainter(const QFont& Font) : CellFont(Font) {
   const QFontMetrics Metrics(CellFont);
   Width = std::max(Metrics.horizontalAdvance(QLatin1Char('W')), 1);

@@ -46,5 +46,7 @@ class TCellPainter {
 // The font a console or hex panel asks for by name and size: that face when it has a fixed
 // pitch, else the system's fixed font at the size.
 QFont CellFont(std::string_view Name, int PointSize);
+// The consoles' "Courier New" cells given as a pixel height (the same on every screen).
+QFont ConsoleFont(int Pixels);
 
 }  // namespace quor::ui

@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,20 +18,10 @@
 #include "emulator/register_display.h"
 #include "emulator/run_control.h"
 #include "shell/breakpoint_page.h"
+#include "shell/console_page_layout.h"
 #include "workspace/report_place.h"
 
 namespace quor::ui {
-
-namespace {
-
-// The font sizes are pixel heights: the terminal's cells are larger than the register panel's.
-QFont PixelFont(int Pixels) {
-  QFont Font = CellFont("Courier New", 10);
-  Font.setPixelSize(Pixels);
-  return Font;
-}
-
-}  // namespace
 
 TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
     : QWidget(Parent),
@@ -48,10 +36,10 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   TerminalModel.SetcHeight(TerminalRows);
   RegisterCon = new TConsoleView(RegisterModel);
   RegisterCon->setObjectName(QStringLiteral("pnxCon1"));
-  RegisterCon->SetConsoleFont(PixelFont(11));
+  RegisterCon->SetConsoleFont(ConsoleFont(11));
   TerminalCon = new TConsoleView(TerminalModel);
   TerminalCon->setObjectName(QStringLiteral("pnxcTerminal"));
-  TerminalCon->SetConsoleFont(PixelFont(15));
+  TerminalCon->SetConsoleFont(ConsoleFont(15));
   InstructionLine->setObjectName(QStringLiteral("EmuLine"));
   InstructionLine->setReadOnly(true);
   InstructionLine->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -66,9 +54,6 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   TerminalLayout->addWidget(InstructionLine);
   TerminalLayout->addWidget(TerminalCon, 0, Qt::AlignLeft);
   TerminalLayout->addStretch(1);
-  auto* Scroll = new QScrollArea;
-  Scroll->setWidget(TerminalPanel);
-  Scroll->setWidgetResizable(true);
 
   Side->setObjectName(QStringLiteral("pcEmulatorSide"));
   Side->addTab(BuildOptionsPage(), QStringLiteral("NASCOM and CP/M Options"));
@@ -76,16 +61,7 @@ TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
   Side->addTab(BreakpointCode, QStringLiteral("Breakpoint Code"));
   Side->setCurrentIndex(1);
 
-  auto* Split = new QSplitter(Qt::Horizontal);
-  Split->addWidget(Scroll);
-  Split->addWidget(Side);
-  // The consoles keep their width; the side pages take what is left.
-  Split->setStretchFactor(0, 1);
-  Split->setStretchFactor(1, 0);
-  Split->setSizes({760, 240});
-  auto* Layout = new QVBoxLayout(this);
-  Layout->setContentsMargins(4, 4, 4, 4);
-  Layout->addWidget(Split);
+  LayOutConsolePage(*this, TerminalPanel, Side);
 }
 
 TEmulatorPage::~TEmulatorPage() = default;

@@ -141,6 +141,7 @@ void TMainWindow::BuildPages() {
 
   BuildCodePage();
   BuildEmulatorPages();
+  BuildTandorPage();
 
   OptionsPageWidget->setObjectName(QStringLiteral("tsOptions"));
   Pages->addTab(OptionsPageWidget, QStringLiteral("Options"));
@@ -213,11 +214,13 @@ void TMainWindow::ConnectHosts() {
     SymbolMemo->setPlainText(Text);
   };
   ConnectEmulator();
+  ConnectLink();
 }
 
 void TMainWindow::ShowAssemblerPage() { Pages->setCurrentWidget(AssemblerPage); }
 
 void TMainWindow::Idle() {
+  ServiceLink();
   if (Pages->currentWidget() == AssemblerPage) {
     const TPNXEditor& Editor = ActiveSource().Editor();
     PositionLabel->setText(QStringLiteral("%1:%2").arg(Editor.CurrentLine()).arg(Editor.CaretColumn()));

@@ -21,7 +21,9 @@
 #include "shell/assembly_hosts.h"
 #include "shell/emulator_panel.h"
 #include "shell/memory_windows.h"
+#include "shell/qt_one_shot_timer.h"
 #include "shell/qt_option_controls.h"
+#include "shell/qt_serial_port.h"
 #include "shell/run_view.h"
 #include "shell/source_tabs.h"
 #include "shell/user_prompts.h"
@@ -46,6 +48,7 @@ class TEmulatorPage;
 class TFindDialog;
 class TProfilePage;
 class TStimulationPage;
+class TTandorPage;
 class TVelkaPage;
 
 // What the window is given from outside: where settings and support files live, and who
@@ -80,6 +83,7 @@ class TMainWindow : public QMainWindow {
   TStimulationPage& StimulationPage() { return *Stimulus; }
   QPlainTextEdit& DebuggingMemo() { return *DebugMemo; }
   TVelkaPage& VelkaPage() { return *Velka; }
+  TTandorPage& TandorPage() { return *TandorView; }
   TMemoryWindows& MemoryWindows() { return *MemoryForms; }
   TRunControl& RunControl() { return *Run; }
   TQtOptionControls& OptionControls() { return Options; }
@@ -136,6 +140,12 @@ class TMainWindow : public QMainWindow {
   // Cancel stops the operation that asked.
   TSaveAnswer VelkaCheckSave();
   void ShowVelkaHelp();
+
+  // --- main_window_tandor.cpp
+  // The open button: the selector's Name (empty or "0" closes the port).
+  void OpenTandorPort(const QString& Name);
+  // "Send Code To Tandor" and "Send Assembled Code".
+  void SendToTandor();
 
   // --- main_window_editors.cpp
   // Find on the assembler page searches the sources; on the Symbols and Code pages, the memo.
@@ -230,6 +240,14 @@ class TMainWindow : public QMainWindow {
   void SetDataBreakpointsOption(bool bEnabled);
   bool InsideWindow(QObject* Watched) const;
 
+  // --- main_window_tandor.cpp
+  void BuildTandorPage();
+  void ConnectLink();
+  // The emulated target's queued reply runs at the next turn of the event loop, as the idle
+  // handler would run it, until the link waits for nothing.
+  void ServiceLink();
+  void ReadTandorSettings();
+
   // --- main_window_velka.cpp
   void BuildVelkaPage();
   void ApplyVelkaVisibility();
@@ -273,6 +291,10 @@ class TMainWindow : public QMainWindow {
   THexMemoryData HexData;
   std::unique_ptr<TMemoryWindows> MemoryForms;
   std::unique_ptr<TQtVelkaHost> VelkaHost;
+  // The link's port and reply timer go before the workspace whose link they call.
+  TQtSerialPort LinkPort;
+  TQtOneShotTimer LinkTimer;
+  bool bLinkServiceQueued = false;
 
   TQtClipboard Clipboard;
   TSystemClock Clock;
@@ -294,6 +316,7 @@ class TMainWindow : public QMainWindow {
   TStimulationPage* Stimulus = nullptr;
   QPlainTextEdit* DebugMemo = nullptr;
   TVelkaPage* Velka = nullptr;
+  TTandorPage* TandorView = nullptr;
   QPointer<QWidget> VelkaHelp;
   QPushButton* TogglePanelBtn = nullptr;
   bool bFollowExecution = true;

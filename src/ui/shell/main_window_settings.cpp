@@ -16,6 +16,7 @@
 #include "shell/code_page.h"
 #include "shell/config_page.h"
 #include "shell/emulator_page.h"
+#include "shell/tandor_page.h"
 #include "shell/velka_page.h"
 #include "shell/main_window.h"
 
@@ -43,6 +44,7 @@ void TMainWindow::ReadSettings(const std::string& FileArgument) {
   SourceTabs->SetStringEscapes(AppSettings.bSupportStringEscapes);
   ApplyUserColumn();
   ReadEmulatorSettings();
+  ReadTandorSettings();
   const std::string Startup = StartupSourceFile(AppSettings.InitialFile, FileArgument);
   if (!Startup.empty()) LoadMainSource(Startup, false);  // a last source that has gone is no error
 }
@@ -59,6 +61,7 @@ void TMainWindow::WriteSettings() {
   AppSettings.mUserNotes = ToLatin1(NotesMemo->toPlainText());
   AppSettings.combCPUType = Work->CPU() == ct6309 ? 1 : 0;
   WriteEmulatorSettings();
+  TandorView->KeepTerminal(AppSettings);
   TLayeredSettings Layered(Services.Settings);
   WriteAppSettings(Layered, AppSettings);
   const TExtraFormPlaces& Places = MemoryForms->CurrentPlaces();

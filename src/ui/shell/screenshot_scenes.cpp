@@ -28,6 +28,7 @@
 #include "shell/find_dialog.h"
 #include "shell/memory_windows.h"
 #include "shell/source_page.h"
+#include "shell/tandor_page.h"
 #include "shell/velka_page.h"
 #include "shell/main_window.h"
 #include "shell/report_memo.h"
@@ -127,6 +128,24 @@ bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& E
   return bSaved;
 }
 
+// The Tandor page with the emulated target: its identification, then a line of memory.
+bool TandorScene(TMainWindow& Window, const QString& Output) {
+  quor::ui::TTandorPage& Page = Window.TandorPage();
+  Window.ToggleEmulatorPanel();  // the link needs no emulator: the page gets the room
+  Window.PageRow().setCurrentWidget(&Page);
+  Page.EmulatedBox().setChecked(true);
+  quor::ui::TConsoleView& Terminal = Page.TerminalView();
+  QTest::mouseClick(&Terminal, Qt::LeftButton);
+  for (const char* Line : {"?", "t 1000"}) {
+    QTest::keyClicks(&Terminal, QString::fromLatin1(Line), Qt::NoModifier, 40);
+    QTest::keyClick(&Terminal, Qt::Key_Return);
+    Settle(200);
+  }
+  const bool bSaved = Save(Output, QStringLiteral("tandor_page.png"), Window);
+  Window.ToggleEmulatorPanel();
+  return bSaved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,5 +209,6 @@ int main(int argc, char** argv) {
   bSaved &= Save(Output, QStringLiteral("configuration_page.png"), Window);
 
   bSaved &= EmulatorScenes(Window, Output, Examples);
+  bSaved &= TandorScene(Window, Output);
   return bSaved ? 0 : 1;
 }

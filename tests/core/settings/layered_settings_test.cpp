@@ -94,9 +94,16 @@ TEST(AppSettings, EveryValueSurvivesARoundTrip) {
   Written.mUserNotes = "line one\nline two";
   Written.mDBP[13] = "a = 1";
   Written.eBP_Output_FN[4] = "out5.txt";
+  Written.TandorPort = 0;
+  Written.TandorPortName = "/dev/ttyUSB1";
+  Written.TandorTerm[0x18] = "t 1000";  // the last row
+  Written.TandorCaretY = 7;
   WriteAppSettings(Settings, Written);
-  EXPECT_EQ(Store.Values.count({CandidateKeys(AppBaseKey, SettingsVersion, AppUser)[0], "BackupFileCount"}), 1u);
-  EXPECT_EQ(Store.Values.count({CandidateKeys(AppBaseKey, SettingsVersion, AppUser)[0], "mDBP14"}), 1u);
+  const std::string Key = CandidateKeys(AppBaseKey, SettingsVersion, AppUser)[0];
+  EXPECT_EQ(Store.Values.count({Key, "BackupFileCount"}), 1u);
+  EXPECT_EQ(Store.Values.count({Key, "mDBP14"}), 1u);
+  EXPECT_EQ(Store.Values.count({Key, "TandorTerm18"}), 1u);
+  EXPECT_EQ(Store.Values.count({Key, "TandorPortName"}), 1u);
   TAppSettings Read;
   ReadAppSettings(Settings, Read);
   EXPECT_EQ(Read, Written);
