@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ class MainWindowAssembleTest : public QObject {
   void AnErrorIsFoundFollowedAndFixed();
   void AbortStopsAnAssemblyThatRunsForEver();
   void AnEmptySourceIsNotAssembled();
+  void TheQuestionOpensTheHiddenPage();
   void OptionControlsFeedTheNextAssembly();
   void IncludedSourcesGetTabsOfTheirOwn();
   void AssembleThenEmulateRunsTheMachine();
@@ -102,6 +104,22 @@ void MainWindowAssembleTest::AnEmptySourceIsNotAssembled() {
   F.ClickAssemble();
   QVERIFY(F.ReportLines().empty());
   QCOMPARE(Window.AssembleButton().text(), QStringLiteral("Assemble"));
+}
+
+void MainWindowAssembleTest::TheQuestionOpensTheHiddenPage() {
+  TShellFixture F;
+  const std::string Source = F.Write("life.asm", {"What is the meaning of life?"});
+  ui::TMainWindow& Window = F.Open(Source);
+  QVERIFY(F.Show());
+  const int nPages = Window.PageRow().count();
+  F.ClickAssemble();
+  QCOMPARE(Window.PageRow().count(), nPages + 1);
+  QCOMPARE(Window.PageRow().tabText(Window.PageRow().currentIndex()), QStringLiteral("Pascal source for Quor-ish"));
+  auto* Memo = qobject_cast<QPlainTextEdit*>(Window.PageRow().currentWidget());
+  QVERIFY(Memo && Memo->isReadOnly() && !Memo->toPlainText().isEmpty());
+  // Asking again shows the same page, not a second one.
+  F.ClickAssemble();
+  QCOMPARE(Window.PageRow().count(), nPages + 1);
 }
 
 void MainWindowAssembleTest::OptionControlsFeedTheNextAssembly() {

@@ -188,6 +188,7 @@ class TMainWindow : public QMainWindow {
 
   // --- main_window_assemble.cpp
   void RunAssembly();
+  void ShowHistoryPage();
   void AfterAssembly(TAssemblyOutcome Outcome);
   void UpdateUserFields();
   void ApplyUserColumn();

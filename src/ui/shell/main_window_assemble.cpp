@@ -20,6 +20,11 @@ bool HasNoText(const TSourceSlot& Main) {
   return Main.Lines.empty() || (Main.Lines.size() == 1 && Main.Lines[0].empty());
 }
 
+// A main source that asks this question opens the hidden page.
+bool AsksTheMeaningOfLife(const TSourceSlot& Main) {
+  return !Main.Lines.empty() && Main.Lines.front() == "What is the meaning of life?";
+}
+
 }  // namespace
 
 void TMainWindow::Assemble(bool bThenEmulate) {
@@ -36,6 +41,7 @@ void TMainWindow::Assemble(bool bThenEmulate) {
   SourceTabs->SetMarkedLine(-1, 0);
   SourceTabs->SyncSourceLines();
   if (HasNoText(Work->Sources.Slot(0))) return;
+  if (AsksTheMeaningOfLife(Work->Sources.Slot(0))) ShowHistoryPage();
   RunAssembly();
 }
 
