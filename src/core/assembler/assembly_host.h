@@ -65,6 +65,9 @@ struct TOptionControlRequest {
 // found again by its identity key, so its value survives between assemblies.
 class TOptionControls {
  public:
+  // The assembly panel's height outside the panel mode.
+  static constexpr int32_t BasePanelHeight = 51;
+
   // When a control has this key: marks it referenced, gives its value (check box 0 or 1,
   // the number box's value, the list's selected index) and returns true.
   virtual bool FindControl(std::string_view Key, long double& Value) = 0;

@@ -60,7 +60,6 @@ class TMemoryOptionControls final : public TOptionControls {
     long double Value = 0;
     bool bReferenced = true;
   };
-  static constexpr int32_t BasePanelHeight = 51;
 
   bool FindControl(std::string_view Key, long double& Value) override;
   void CreateControl(const TOptionControlRequest& Request) override;

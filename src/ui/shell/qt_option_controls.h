@@ -14,8 +14,6 @@ namespace quor::ui {
 
 class TQtOptionControls final : public TOptionControls {
  public:
-  static constexpr int32_t BasePanelHeight = 51;
-
   // The areas of the Options page and of the assembly panel, which own the controls.
   TQtOptionControls(QWidget& PageArea, QWidget& PanelArea);
 
