@@ -213,7 +213,9 @@ BENCHMARK(BM_WindowRunsTheProgramFast)
     ->Arg(MinUpdateRate)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Apply(Timing<0>);
+    // Five runs, each against a headless run just before it: the median shows through the
+    // swings that other work on the machine gives both.
+    ->Apply(Timing<0, 5>);
 BENCHMARK(BM_HexPanelAllBytesChanged)->Unit(benchmark::kMicrosecond)->Apply(Timing<1000>);
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "controls/console_view.h"
 #include "controls/hex_panel_view.h"
+#include "controls/live_line_edit.h"
 #include "common/text.h"
 #include "controls/qt_text.h"
 #include "shell/breakpoint_page.h"
@@ -70,6 +71,7 @@ class MainWindowEmulatorTest : public QObject {
  private slots:
   void TheTerminalEchoesWhatIsTyped();
   void StepsShowTheRegistersAndFieldsEditThem();
+  void RegisterFieldsFollowARunAndSettleWhenItStops();
   void AMarginBreakpointStopsTheRunOnItsLine();
   void ABreakpointProgramStopsOnlyWhenItSaysSo();
   void AShiftDragPicksTheBreakpointTab();
@@ -147,6 +149,41 @@ void MainWindowEmulatorTest::StepsShowTheRegistersAndFieldsEditThem() {
   Window.Workspace().Machine.Registers.MD = 0x42;
   QTest::keyClick(&Window, Qt::Key_F7);
   QCOMPARE(MD.text(), QString());
+}
+
+void MainWindowEmulatorTest::RegisterFieldsFollowARunAndSettleWhenItStops() {
+  TShellFixture F;
+  ui::TMainWindow& Window = F.Open(F.Write("count.asm", {"Quor_PC EQU go", " ORG $2000", "go LEAX 1,X", " BRA go"}));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  Window.ShowEmulatorPage();
+  ui::TEmulatorPanel& Panel = Window.EmulatorPanel();
+  ui::TLiveLineEdit& X = *Panel.RegisterEdit(TRegisterField::rfX);
+  ui::TLiveLineEdit& Instruction = Window.EmulatorPage().EmuLine();
+  QTest::keyClick(&Window, Qt::Key_F8);
+  // The field counts along with the run.
+  QTRY_VERIFY_WITH_TIMEOUT(X.ShownText() != QStringLiteral("0000"), 5000);
+  const QString Seen = X.ShownText();
+  QTRY_VERIFY_WITH_TIMEOUT(X.ShownText() != Seen, 5000);
+  QVERIFY(Instruction.ShownText().contains(QStringLiteral("LEAX")) ||
+          Instruction.ShownText().contains(QStringLiteral("BRA")));
+
+  // Stopped: every field holds the machine's registers as its text.
+  QTest::keyClick(&Window, Qt::Key_F8);
+  const TRegisters& R = Window.Workspace().Machine.Registers;
+  QCOMPARE(X.text(), ui::ToQString(HexText(R.X, 4)));
+  QCOMPARE(X.ShownText(), X.text());
+  QCOMPARE(Panel.RegisterEdit(TRegisterField::rfPC)->text(), ui::ToQString(HexText(R.PC, 4)));
+  QCOMPARE(Instruction.ShownText(), Instruction.text());
+
+  // A field clicked during a run is edited from the value it showed.
+  QTest::keyClick(&Window, Qt::Key_F8);
+  QTRY_VERIFY_WITH_TIMEOUT(X.ShownText() != X.text(), 5000);
+  const QString Shown = X.ShownText();
+  QTest::mouseClick(&X, Qt::LeftButton);
+  QVERIFY(X.hasFocus());
+  QCOMPARE(X.text(), Shown);
+  QTest::keyClick(&Window, Qt::Key_F8);
 }
 
 void MainWindowEmulatorTest::AMarginBreakpointStopsTheRunOnItsLine() {

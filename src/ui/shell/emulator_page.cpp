@@ -13,6 +13,7 @@
 
 #include "controls/cell_painter.h"
 #include "controls/console_view.h"
+#include "controls/live_line_edit.h"
 #include "controls/qt_text.h"
 #include "emulator/hex_memory_data.h"
 #include "emulator/register_display.h"
@@ -26,7 +27,7 @@ namespace quor::ui {
 TEmulatorPage::TEmulatorPage(const TBreakpointTabs& Tabs, QWidget* Parent)
     : QWidget(Parent),
       TerminalPanel(new QWidget),
-      InstructionLine(new QLineEdit),
+      InstructionLine(new TLiveLineEdit),
       Side(new QTabWidget),
       BreakpointCode(new TBreakpointPage(Tabs)) {
   setObjectName(QStringLiteral("tsEmulator"));

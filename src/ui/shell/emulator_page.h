@@ -20,6 +20,7 @@ namespace quor::ui {
 
 class TBreakpointPage;
 class TConsoleView;
+class TLiveLineEdit;
 
 class TEmulatorPage : public QWidget {
   Q_OBJECT
@@ -35,7 +36,7 @@ class TEmulatorPage : public QWidget {
   TConsole& RegisterConsole() { return RegisterModel; }
   TConsoleView& TerminalView() { return *TerminalCon; }
   TConsoleView& RegisterView() { return *RegisterCon; }
-  QLineEdit& EmuLine() { return *InstructionLine; }
+  TLiveLineEdit& EmuLine() { return *InstructionLine; }
   TBreakpointPage& Breakpoints() { return *BreakpointCode; }
   QListWidget& Messages() { return *MessageList; }
   QSlider& UpdateRate() { return *UpdateRateBar; }
@@ -66,7 +67,7 @@ class TEmulatorPage : public QWidget {
   QWidget* TerminalPanel;
   TConsoleView* TerminalCon;
   TConsoleView* RegisterCon;
-  QLineEdit* InstructionLine;
+  TLiveLineEdit* InstructionLine;
   QTabWidget* Side;
   QWidget* MessagesPage = nullptr;
   QListWidget* MessageList = nullptr;

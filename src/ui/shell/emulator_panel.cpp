@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "controls/live_line_edit.h"
 #include "controls/qt_text.h"
 #include "emulator/run_control.h"
 
@@ -28,7 +29,7 @@ TEmulatorPanel::TEmulatorPanel(QWidget* Parent) : QWidget(Parent) {
   const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   int cField = 0;
   for (const TRegisterFieldInfo& Info : RegisterFields()) {
-    auto* Edit = new QLineEdit;
+    auto* Edit = new TLiveLineEdit;
     Edit->setObjectName(ToQString(Info.Name));
     Edit->setFont(Fixed);
     const int Chars = Info.Field == TRegisterField::rfCCR ? 11 : Info.Digits + 1;
@@ -132,7 +133,7 @@ QCheckBox* TEmulatorPanel::OptionBox(TEmulatorOption Which, const char* Caption,
   return Box;
 }
 
-QLineEdit* TEmulatorPanel::RegisterEdit(TRegisterField Field) const {
+TLiveLineEdit* TEmulatorPanel::RegisterEdit(TRegisterField Field) const {
   const auto Fields = RegisterFields();
   for (size_t c = 0; c < Fields.size(); ++c) {
     if (Fields[c].Field == Field) return RegisterEdits[c];
@@ -140,13 +141,13 @@ QLineEdit* TEmulatorPanel::RegisterEdit(TRegisterField Field) const {
   return nullptr;
 }
 
-void TEmulatorPanel::ShowRegisters(const TRegisters& Registers, TCPU_Type CPU) {
+void TEmulatorPanel::ShowRegisters(const TRegisters& Registers, TCPU_Type CPU, bool bLive) {
   const auto Fields = RegisterFields();
   for (size_t c = 0; c < Fields.size(); ++c) {
     if (Fields[c].b6309 && CPU != ct6309) continue;
     const QString Text = ToQString(RegisterFieldText(Fields[c].Field, Registers));
-    // A field being edited keeps what the user typed until Enter.
-    if (RegisterEdits[c]->text() != Text && !RegisterEdits[c]->isModified()) RegisterEdits[c]->setText(Text);
+    if (bLive) RegisterEdits[c]->ShowLive(Text);
+    else RegisterEdits[c]->ShowSettled(Text);
   }
 }
 

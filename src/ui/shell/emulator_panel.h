@@ -19,6 +19,8 @@ class QSlider;
 
 namespace quor::ui {
 
+class TLiveLineEdit;
+
 // The panel's check boxes, by what they switch.
 enum class TEmulatorOption : uint8_t {
   eoTrapOnError,
@@ -37,8 +39,8 @@ class TEmulatorPanel : public QWidget {
   explicit TEmulatorPanel(QWidget* Parent = nullptr);
 
   // The register fields (the 6309's only with the 6309 selected; otherwise they keep their
-  // last text).
-  void ShowRegisters(const TRegisters& Registers, TCPU_Type CPU);
+  // last text). Live values are painted rather than set: they change again at the next tick.
+  void ShowRegisters(const TRegisters& Registers, TCPU_Type CPU, bool bLive);
   // Enables E, F, V and MD for the 6309 and shows the choice in the selector.
   void ShowProcessor(TCPU_Type CPU);
   void SetRunCaption(std::string_view Caption);
@@ -51,7 +53,7 @@ class TEmulatorPanel : public QWidget {
   // "Profiled time:" and "T_State:" in decimal.
   void ShowProfileFields(int64_t ProfileTotal, uint32_t TStates);
 
-  QLineEdit* RegisterEdit(TRegisterField Field) const;
+  TLiveLineEdit* RegisterEdit(TRegisterField Field) const;
   QPushButton* RunButton() const { return RunBtn; }
   QPushButton* StepButton() const { return StepBtn; }
   QLabel* ClockLabel() const { return Clock; }
@@ -72,7 +74,7 @@ class TEmulatorPanel : public QWidget {
  private:
   QCheckBox* OptionBox(TEmulatorOption Option, const char* Caption, const char* Name);
 
-  std::array<QLineEdit*, 13> RegisterEdits{};
+  std::array<TLiveLineEdit*, 13> RegisterEdits{};
   QPushButton* RunBtn;
   QPushButton* StepBtn;
   QSlider* Speed;

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "controls/console_view.h"
+#include "controls/live_line_edit.h"
 #include "controls/qt_text.h"
 #include "disassembler/line_decoder.h"
 #include "shell/breakpoint_page.h"
@@ -121,9 +122,13 @@ void TMainWindow::ShowEmulatorPage() { Pages->setCurrentWidget(EmuPage); }
 
 void TMainWindow::ShowRegisters(bool bMarkRunLine) {
   const TRegisters& R = Work->Machine.Registers;
-  EmuPanel->ShowRegisters(R, Work->CPU());
+  // While the run timer runs, the next tick changes the fields again.
+  const bool bLive = RunView->RunTimerActive();
+  EmuPanel->ShowRegisters(R, Work->CPU(), bLive);
   if (Pages->currentWidget() == EmuPage) {
-    EmuPage->EmuLine().setText(ToQString(DisassembleLine(Work->Memory, R.PC, Work->CPU(), R.DP, &Work->Sources)));
+    const QString Instruction = ToQString(DisassembleLine(Work->Memory, R.PC, Work->CPU(), R.DP, &Work->Sources));
+    if (bLive) EmuPage->EmuLine().ShowLive(Instruction);
+    else EmuPage->EmuLine().ShowSettled(Instruction);
     WriteRegisterMemoryLines(EmuPage->RegisterConsole(), Work->Memory, R);
     EmuPage->RegisterView().Refresh();
   }
