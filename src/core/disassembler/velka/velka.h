@@ -88,6 +88,9 @@ class TVelka {
   // data_commands.cpp: commands that cover a block of bytes
   void BlockCommand(char Command, TDefinitionReader& Reader);
   void EndBlock(int64_t Start, int64_t Length);
+  // Pass 1 needs only the references of a block: a block whose bytes make none just moves
+  // the current address to End there. True when it did.
+  bool SkippedInPass1(int64_t End);
   void ByteLines(int64_t End, bool bLabels);
   void TextLines(int64_t End);
   void WordLines(int64_t End, bool bLabels);
@@ -102,10 +105,14 @@ class TVelka {
   void Emit(std::string Line);
   void Message(std::string_view Text) { Emit(std::string(Text)); }
   void WriteLine(std::string Line);  // pass 2 only
-  void WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string Comment);
+  void WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string_view Comment);
   std::string TakeFutureComments(int64_t End);
   void WriteInnerLabels(int64_t Address, int64_t Size);
   void AppendLabelText(int64_t Address, std::string& Text);
+  // What taking the label text of Address does besides the text: the symbol that names it,
+  // or nullptr after an address in the label range is marked for its "L" label.
+  const TDissSymbol* UseLabel(int64_t Address);
+  bool InLabelRange(int64_t Address) const;
   void AppendByteText(uint8_t Value, std::string& Text) const;
   void NoteGeneratedLabel(int64_t Address);
   uint8_t ByteAt(int64_t Address) const;
@@ -125,6 +132,7 @@ class TVelka {
   std::vector<bool> GeneratedLabels;
   std::vector<uint32_t> GeneratedAddresses;
   TVelkaHost* Host = nullptr;  // during a run
+  std::string ItemText;        // the data line being built, its buffer kept from line to line
 
   // Run state. Whatever the definition sets starts again with every pass, so that pass 2
   // reads the bytes exactly as pass 1 did.
