@@ -2,8 +2,9 @@
 // code and data): the run must neither crash nor hang. The first byte chooses the processor
 // and the page's two options. Loops are what could run on: every definition line ends
 // after bounded work (a command covers at most the whole image, loops nest at most 250
-// deep), and the host stops the run after 48 processed lines, so a run does at most 48
-// lines' work whatever its loop counts.
+// deep), and the host stops the run after 48 processed lines. The host's byte limit also
+// stops it before its blocks cover more than the whole image twice (one whole-image block
+// in each pass): many inputs a second rather than a few of 48 whole-image blocks.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
               [&](std::string_view Line) { Velka.Definition.emplace_back(Line); });
   THeadlessVelkaHost Host;
   Host.Activity.AbortAfterCalls(48);
+  Host.MaxBytes = 2 * int64_t{TVelka::MaxBlockLength};
   Velka.VelkaRun(Host);
   return 0;
 }

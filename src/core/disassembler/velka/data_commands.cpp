@@ -35,6 +35,7 @@ void TVelka::BlockCommand(char Command, TDefinitionReader& Reader) {
     Fail(std::string(1, Command) + " command without valid length");
     return;
   }
+  if (!CoverBytes(Length)) return;
   const int64_t End = Start + Length;
   const int64_t WordsEnd = Start + Length / 2 * 2;  // an odd last byte is left over
   switch (Command) {
@@ -58,6 +59,16 @@ void TVelka::BlockCommand(char Command, TDefinitionReader& Reader) {
     default: break;
   }
   EndBlock(Start, Length);
+}
+
+bool TVelka::CoverBytes(int64_t Length) {
+  if (ByteLimit == 0 || Length <= 0) return true;
+  if (CoveredBytes + Length > ByteLimit) {
+    bOverByteLimit = true;
+    return false;
+  }
+  CoveredBytes += Length;
+  return true;
 }
 
 void TVelka::EndBlock(int64_t Start, int64_t Length) {

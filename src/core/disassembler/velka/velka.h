@@ -87,6 +87,7 @@ class TVelka {
 
   // data_commands.cpp: commands that cover a block of bytes
   void BlockCommand(char Command, TDefinitionReader& Reader);
+  bool CoverBytes(int64_t Length);  // false when the host's byte limit stops the run
   void EndBlock(int64_t Start, int64_t Length);
   // Pass 1 needs only the references of a block: a block whose bytes make none just moves
   // the current address to End there. True when it did.
@@ -131,8 +132,11 @@ class TVelka {
   // equates define those that no line carries, whatever label range is in force at the end.
   std::vector<bool> GeneratedLabels;
   std::vector<uint32_t> GeneratedAddresses;
-  TVelkaHost* Host = nullptr;  // during a run
-  std::string ItemText;        // the data line being built, its buffer kept from line to line
+  TVelkaHost* Host = nullptr;   // during a run
+  std::string ItemText;         // the data line being built, its buffer kept from line to line
+  int64_t ByteLimit = 0;        // the host's, for this run; 0: none
+  int64_t CoveredBytes = 0;     // by the block commands of this run, both passes
+  bool bOverByteLimit = false;  // stops the run after the current line
 
   // Run state. Whatever the definition sets starts again with every pass, so that pass 2
   // reads the bytes exactly as pass 1 did.
