@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quor {
 namespace {
 
@@ -9,6 +11,14 @@ TEST(Text, HexTextIsUpperCaseWithMinimumDigits) {
   EXPECT_EQ(HexText(255, 8), "000000FF");
   EXPECT_EQ(HexText(0xABCDEF12u, 2), "ABCDEF12");
   EXPECT_EQ(HexText(0, 0), "0");
+  EXPECT_EQ(HexText(0x1F, 10), "000000001F");  // zeros beyond the eight digits of a value
+}
+
+TEST(Text, AppendHexTextAddsToTheEnd) {
+  std::string Text = "lda $";
+  AppendHexText(Text, 0x9A, 4);
+  AppendHexText(Text, 0xFFFFFFFFu, 1);
+  EXPECT_EQ(Text, "lda $009AFFFFFFFF");
 }
 
 TEST(Text, CompareNoCaseIgnoresAsciiCaseOnly) {

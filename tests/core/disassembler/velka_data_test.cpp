@@ -41,6 +41,29 @@ TEST_F(VelkaData, ALabelledByteStartsALine) {
   EXPECT_TRUE(Placed(4));
 }
 
+TEST_F(VelkaData, AReferenceFromALaterLineSplitsAnEarlierBlock) {
+  // Pass 1 writes no line but finds every reference, so that pass 2 splits the block at
+  // $0003: a word of w at $0006, the operand of an instruction at $0008.
+  Plant(0, {'A', 'B', 'C', 'D', 'E', 'F', 0x00, 0x03, 0x7E, 0x00, 0x03});
+  const struct {
+    std::vector<std::string> Definition;
+    TLines Expected;
+  } Cases[] = {
+      {{"b 6", "w 2"},
+       {"", Item("", "db $41,$42,$43", "ABC"), Item("L0003", "db $44,$45,$46", "DEF"), Item("", "dw L0003")}},
+      {{"a 6", "B 2", "i 3"},
+       {"", Item("", "db \"ABC\""), Item("L0003", "db \"DEF\""), Item("", "db $00,$03", ".."),
+        test::Code("", "jmp L0003"), ""}},
+      {{"G 3 2E 58", "g 6", "w 2"},
+       {"", Item("", "dg .X.....X.X....X..X....XX"), Item("L0003", "dg .X...X...X...X.X.X...XX."),
+        Item("", "dw L0003")}},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Run(Case.Definition), Case.Expected) << Case.Definition.front();
+    EXPECT_TRUE(Placed(3));
+  }
+}
+
 TEST_F(VelkaData, TextRunsBecomeStrings) {
   const std::string Text = "Hi \"x\"";
   std::vector<uint8_t> Bytes(Text.begin(), Text.end());

@@ -2,6 +2,7 @@
 // loading files, what each run starts afresh and what it keeps, and Velka in the workspace.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,38 @@ TEST_F(VelkaRun, TheHostStopsARunawayScript) {
   EXPECT_EQ(Run({"[7FFFFFFF", "[7FFFFFFF", "_", "]", "]"}), TLines{"ABORTED!"});
   EXPECT_EQ(Outcome, TVelkaOutcome::voAborted);
   EXPECT_EQ(Host.Activity.ProcessCalls, 1000);
+}
+
+TEST_F(VelkaRun, TheHostsByteLimitStopsTheRunBeforeTheBlockBeyondIt) {
+  // Two blocks of four bytes cover 16 bytes in the two passes.
+  Plant(0, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'});
+  const std::string First = Item("", "db $41,$42,$43,$44", "ABCD");
+  const TLines Complete = {"", First, Item("", "db $45,$46,$47,$48", "EFGH")};
+  const struct {
+    int64_t Limit;
+    TLines Expected;
+    TVelkaOutcome Outcome;
+    int Calls;  // events are processed after the line that met the limit too
+  } Cases[] = {
+      {0, Complete, TVelkaOutcome::voCompleted, 4},                 // no limit
+      {16, Complete, TVelkaOutcome::voCompleted, 4},                // just enough
+      {15, {"", First, "ABORTED!"}, TVelkaOutcome::voAborted, 4},  // the last block of pass 2 goes beyond
+      {7, {"ABORTED!"}, TVelkaOutcome::voAborted, 2},              // so does pass 1's second one
+  };
+  for (const auto& Case : Cases) {
+    Host.MaxBytes = Case.Limit;
+    Host.Activity.ProcessCalls = 0;
+    EXPECT_EQ(Run({"b 4", "b 4"}), Case.Expected) << Case.Limit;
+    EXPECT_EQ(Outcome, Case.Outcome) << Case.Limit;
+    EXPECT_EQ(Host.Activity.ProcessCalls, Case.Calls) << Case.Limit;
+  }
+  // A loop of large blocks stops at the third of them, and the next run starts counting afresh.
+  Host.MaxBytes = 0x20000;
+  Host.Activity.ProcessCalls = 0;
+  EXPECT_EQ(Run({"[7FFFFFFF", "z 10000", "]"}), TLines{"ABORTED!"});
+  EXPECT_EQ(Host.Activity.ProcessCalls, 6);
+  EXPECT_EQ(Run({"z 10000"}), (TLines{"", Item("", "ds $10000,$00")}));
+  EXPECT_EQ(Outcome, TVelkaOutcome::voCompleted);
 }
 
 TEST_F(VelkaRun, EventsAreProcessedAfterEveryLineOfBothPasses) {

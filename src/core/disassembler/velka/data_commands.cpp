@@ -35,6 +35,7 @@ void TVelka::BlockCommand(char Command, TDefinitionReader& Reader) {
     Fail(std::string(1, Command) + " command without valid length");
     return;
   }
+  if (!CoverBytes(Length)) return;
   const int64_t End = Start + Length;
   const int64_t WordsEnd = Start + Length / 2 * 2;  // an odd last byte is left over
   switch (Command) {
@@ -60,6 +61,16 @@ void TVelka::BlockCommand(char Command, TDefinitionReader& Reader) {
   EndBlock(Start, Length);
 }
 
+bool TVelka::CoverBytes(int64_t Length) {
+  if (ByteLimit == 0 || Length <= 0) return true;
+  if (CoveredBytes + Length > ByteLimit) {
+    bOverByteLimit = true;
+    return false;
+  }
+  CoveredBytes += Length;
+  return true;
+}
+
 void TVelka::EndBlock(int64_t Start, int64_t Length) {
   const int64_t End = Start + Length;
   if (Current == End) return;
@@ -69,93 +80,113 @@ void TVelka::EndBlock(int64_t Start, int64_t Length) {
   WriteItem(End, 0, "org $" + HexText(static_cast<uint32_t>(End), 4), "Data size error!");
 }
 
+bool TVelka::SkippedInPass1(int64_t End) {
+  if (Pass == 2) return false;
+  if (Current < End) Current = End;
+  return true;
+}
+
 void TVelka::ByteLines(int64_t End, bool bLabels) {
+  if (SkippedInPass1(End)) return;
   while (Current < End) {
     const int64_t LineStart = Current;
-    std::string Text = "db ";
+    ItemText = "db ";
     std::string Characters;
     int nBytes = 0;
     do {
       const uint8_t Byte = ByteAt(Current++);
-      if (nBytes > 0) Text += ',';
+      if (nBytes > 0) ItemText += ',';
       if (bLabels) {
-        AppendByteText(Byte, Text);
+        AppendByteText(Byte, ItemText);
       } else {
-        Text += '$';
-        Text += HexText(Byte, 2);
+        ItemText += '$';
+        AppendHexText(ItemText, Byte, 2);
       }
       Characters += CommentCharacter(Byte);
       ++nBytes;
     } while (nBytes < BytesPerLine && Current < End && !IsReferenced(Current));
-    WriteItem(LineStart, nBytes, Text, std::move(Characters));
+    WriteItem(LineStart, nBytes, ItemText, Characters);
   }
 }
 
 void TVelka::TextLines(int64_t End) {
+  if (SkippedInPass1(End)) return;
   while (Current < End) {
     const int64_t LineStart = Current;
-    std::string Text = "db ";
+    ItemText = "db ";
     bool bInString = false;
     int nBytes = 0;
     do {
       const uint8_t Byte = ByteAt(Current);
       if (IsStringByte(Byte)) {
         if (!bInString) {
-          if (nBytes > 0 && Text.size() > TextNewStringLimit) break;
-          if (nBytes > 0) Text += ',';
-          Text += '"';
+          if (nBytes > 0 && ItemText.size() > TextNewStringLimit) break;
+          if (nBytes > 0) ItemText += ',';
+          ItemText += '"';
           bInString = true;
         }
-        Text += static_cast<char>(Byte);
+        ItemText += static_cast<char>(Byte);
       } else {
         if (bInString) {
-          Text += '"';
+          ItemText += '"';
           bInString = false;
         }
-        if (nBytes > 0) Text += ',';
-        AppendByteText(Byte, Text);
+        if (nBytes > 0) ItemText += ',';
+        AppendByteText(Byte, ItemText);
       }
       ++Current;
       ++nBytes;
     } while (nBytes < TextBytesPerLine && Current < End && !IsReferenced(Current));
-    if (bInString) Text += '"';
-    WriteItem(LineStart, nBytes, Text, "");
+    if (bInString) ItemText += '"';
+    WriteItem(LineStart, nBytes, ItemText, "");
   }
 }
 
 void TVelka::WordLines(int64_t End, bool bLabels) {
+  auto WordAt = [&](int64_t Address) { return static_cast<uint16_t>(ByteAt(Address) << 8 | ByteAt(Address + 1)); };
+  if (Pass != 2) {
+    // Only the words' references: the label of every word, as pass 2 takes it.
+    for (; Current < End; Current += 2) {
+      if (!bLabels) continue;
+      const uint16_t Word = WordAt(Current);
+      MarkReferenced(Word);
+      UseLabel(Word);
+    }
+    return;
+  }
   while (Current < End) {
     const int64_t LineStart = Current;
-    std::string Text = "dw ";
+    ItemText = "dw ";
     int nWords = 0;
     do {
-      const auto Word = static_cast<uint16_t>(ByteAt(Current) << 8 | ByteAt(Current + 1));
+      const uint16_t Word = WordAt(Current);
       Current += 2;
-      if (nWords > 0) Text += ',';
+      if (nWords > 0) ItemText += ',';
       if (bLabels) {
         MarkReferenced(Word);
-        AppendLabelText(Word, Text);
+        AppendLabelText(Word, ItemText);
       } else {
-        Text += '$';
-        Text += HexText(Word, 4);
+        ItemText += '$';
+        AppendHexText(ItemText, Word, 4);
       }
       ++nWords;
     } while (nWords < WordsPerLine && Current < End && !IsReferenced(Current));
-    WriteItem(LineStart, 2 * nWords, Text, "");
+    WriteItem(LineStart, 2 * nWords, ItemText, "");
   }
 }
 
 void TVelka::GraphicsLines(int64_t End) {
+  if (SkippedInPass1(End)) return;
   while (Current < End) {
     const int64_t LineStart = Current;
-    std::string Text = "dg ";
+    ItemText = "dg ";
     int32_t nBytes = 0;
     do {
       const uint8_t Byte = ByteAt(Current++);
-      for (int Bit = 7; Bit >= 0; --Bit) Text += ((Byte >> Bit) & 1) ? OnCharacter : OffCharacter;
+      for (int Bit = 7; Bit >= 0; --Bit) ItemText += ((Byte >> Bit) & 1) ? OnCharacter : OffCharacter;
       ++nBytes;
     } while (nBytes < GraphicsWidth && Current < End && !IsReferenced(Current));
-    WriteItem(LineStart, nBytes, Text, "");
+    WriteItem(LineStart, nBytes, ItemText, "");
   }
 }
 

@@ -34,7 +34,12 @@ void TVelka::InstructionLines(int64_t End) {
 void TVelka::WriteAddressOperand(void* Context, uint16_t Address, std::string& Text) {
   auto& Velka = *static_cast<TVelka*>(Context);
   Velka.MarkReferenced(Address);
-  Velka.AppendLabelText(Address, Text);
+  // Pass 1 writes no line: the label's marks without its text.
+  if (Velka.Pass == 2) {
+    Velka.AppendLabelText(Address, Text);
+  } else {
+    Velka.UseLabel(Address);
+  }
 }
 
 }  // namespace quor

@@ -13,6 +13,8 @@ namespace quor {
 
 using velka_text::ColumnLine;
 using velka_text::IsLabelName;
+using velka_text::LabelAndText;
+using velka_text::PadTo;
 
 namespace {
 
@@ -29,11 +31,10 @@ void TVelka::WriteLine(std::string Line) {
   if (Pass == 2) Emit(std::move(Line));
 }
 
-void TVelka::WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string Comment) {
+void TVelka::WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string_view Comment) {
   // Pass 1 walks the same bytes for their references only.
   if (Pass != 2) return;
-  Comment += TakeFutureComments(Address + std::max<int64_t>(Size, 0));
-  if (bCommentAddr) Comment = HexText(static_cast<uint32_t>(Address), 4) + ' ' + Comment;
+  const std::string Pending = TakeFutureComments(Address + std::max<int64_t>(Size, 0));
   std::string Label;
   if (Size >= 1) {
     if (IsReferenced(Address)) {
@@ -43,7 +44,20 @@ void TVelka::WriteItem(int64_t Address, int64_t Size, std::string_view Text, std
     }
     MarkPlaced(Address);
   }
-  Emit(ColumnLine(Label, Text, Comment.empty() ? std::string() : "; " + Comment));
+  constexpr size_t AddressRoom = 5;  // four digits and a blank
+  const bool bComment = bCommentAddr || !Comment.empty() || !Pending.empty();
+  std::string Line = LabelAndText(Label, Text, bComment ? 2 + AddressRoom + Comment.size() + Pending.size() : 0);
+  if (bComment) {
+    PadTo(Line, velka_text::CommentColumn);
+    Line += "; ";
+    if (bCommentAddr) {
+      AppendHexText(Line, static_cast<uint32_t>(Address), 4);
+      Line += ' ';
+    }
+    Line += Comment;
+    Line += Pending;
+  }
+  Emit(std::move(Line));
   WriteInnerLabels(Address, Size);
 }
 
@@ -74,19 +88,26 @@ void TVelka::WriteInnerLabels(int64_t Address, int64_t Size) {
 }
 
 void TVelka::AppendLabelText(int64_t Address, std::string& Text) {
+  if (const TDissSymbol* Symbol = UseLabel(Address)) {
+    Text += Symbol->Name;
+    return;
+  }
+  Text += InLabelRange(Address) ? 'L' : '$';
+  AppendHexText(Text, static_cast<uint32_t>(Address), 4);
+}
+
+const TDissSymbol* TVelka::UseLabel(int64_t Address) {
   const TDissSymbol* Symbol = Symbols.FindValue(Address, ltCode);
   if (Symbol == nullptr) Symbol = Symbols.FindValue(Address, ltData);
-  if (Symbol != nullptr) {
-    Text += Symbol->Name;
-  } else if (Address < RangeStart || Address > RangeEnd || !InImage(Address)) {
-    Text += '$';
-    Text += HexText(static_cast<uint32_t>(Address), 4);
-  } else {
-    Text += 'L';
-    Text += HexText(static_cast<uint32_t>(Address), 4);
+  if (Symbol == nullptr && InLabelRange(Address)) {
     MarkReferenced(Address);
     NoteGeneratedLabel(Address);
   }
+  return Symbol;
+}
+
+bool TVelka::InLabelRange(int64_t Address) const {
+  return Address >= RangeStart && Address <= RangeEnd && InImage(Address);
 }
 
 void TVelka::NoteGeneratedLabel(int64_t Address) {
@@ -101,7 +122,7 @@ void TVelka::AppendByteText(uint8_t Value, std::string& Text) const {
     Text += Symbol->Name;
   } else {
     Text += '$';
-    Text += HexText(Value, 2);
+    AppendHexText(Text, Value, 2);
   }
 }
 

@@ -87,7 +87,11 @@ class TVelka {
 
   // data_commands.cpp: commands that cover a block of bytes
   void BlockCommand(char Command, TDefinitionReader& Reader);
+  bool CoverBytes(int64_t Length);  // false when the host's byte limit stops the run
   void EndBlock(int64_t Start, int64_t Length);
+  // Pass 1 needs only the references of a block: a block whose bytes make none just moves
+  // the current address to End there. True when it did.
+  bool SkippedInPass1(int64_t End);
   void ByteLines(int64_t End, bool bLabels);
   void TextLines(int64_t End);
   void WordLines(int64_t End, bool bLabels);
@@ -102,10 +106,14 @@ class TVelka {
   void Emit(std::string Line);
   void Message(std::string_view Text) { Emit(std::string(Text)); }
   void WriteLine(std::string Line);  // pass 2 only
-  void WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string Comment);
+  void WriteItem(int64_t Address, int64_t Size, std::string_view Text, std::string_view Comment);
   std::string TakeFutureComments(int64_t End);
   void WriteInnerLabels(int64_t Address, int64_t Size);
   void AppendLabelText(int64_t Address, std::string& Text);
+  // What taking the label text of Address does besides the text: the symbol that names it,
+  // or nullptr after an address in the label range is marked for its "L" label.
+  const TDissSymbol* UseLabel(int64_t Address);
+  bool InLabelRange(int64_t Address) const;
   void AppendByteText(uint8_t Value, std::string& Text) const;
   void NoteGeneratedLabel(int64_t Address);
   uint8_t ByteAt(int64_t Address) const;
@@ -124,7 +132,11 @@ class TVelka {
   // equates define those that no line carries, whatever label range is in force at the end.
   std::vector<bool> GeneratedLabels;
   std::vector<uint32_t> GeneratedAddresses;
-  TVelkaHost* Host = nullptr;  // during a run
+  TVelkaHost* Host = nullptr;   // during a run
+  std::string ItemText;         // the data line being built, its buffer kept from line to line
+  int64_t ByteLimit = 0;        // the host's, for this run; 0: none
+  int64_t CoveredBytes = 0;     // by the block commands of this run, both passes
+  bool bOverByteLimit = false;  // stops the run after the current line
 
   // Run state. Whatever the definition sets starts again with every pass, so that pass 2
   // reads the bytes exactly as pass 1 did.

@@ -20,6 +20,9 @@ TVelka::TVelka(TMemoryImage& Memory, const TCPU_Type& CPU)
 
 TVelkaOutcome TVelka::VelkaRun(TVelkaHost& RunHost) {
   Host = &RunHost;
+  ByteLimit = std::max<int64_t>(RunHost.ByteLimit(), 0);
+  CoveredBytes = 0;
+  bOverByteLimit = false;
   // The marks of every cell, the overflow cells too: a mark left there by an earlier run
   // would put a label on a line of this one.
   std::fill(Memory.LabelFlags.begin(), Memory.LabelFlags.end(), uint8_t{0});
@@ -72,7 +75,8 @@ bool TVelka::RunPass(TVelkaHost& RunHost) {
     } else {
       VelkaCommand(Line);
     }
-    if (RunHost.ProcessEvents()) {
+    // Events are processed after every line, the one that met the byte limit too.
+    if (RunHost.ProcessEvents() || bOverByteLimit) {
       Message("ABORTED!");
       return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers shared by the files of Velka's output.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,13 +17,22 @@ inline void PadTo(std::string& Line, size_t Width) {
   if (Line.size() < Width) Line.append(Width - Line.size(), ' ');
 }
 
-// An output line: the label and a blank, Text at TextColumn and, unless it is empty, Tail
-// (the comment with its ";") at CommentColumn. Items and equates alike are laid out so.
-inline std::string ColumnLine(std::string_view Label, std::string_view Text, std::string_view Tail = {}) {
-  std::string Line(Label);
+// The start of an output line: the label and a blank, then Text at TextColumn. The line has
+// room for a tail of TailRoom characters at CommentColumn, so that it is allocated once.
+inline std::string LabelAndText(std::string_view Label, std::string_view Text, size_t TailRoom) {
+  std::string Line;
+  Line.reserve(std::max(std::max(Label.size() + 1, TextColumn) + Text.size(), CommentColumn) + TailRoom);
+  Line += Label;
   Line += ' ';
   PadTo(Line, TextColumn);
   Line += Text;
+  return Line;
+}
+
+// An output line: the label and a blank, Text at TextColumn and, unless it is empty, Tail
+// (the comment with its ";") at CommentColumn. Items and equates alike are laid out so.
+inline std::string ColumnLine(std::string_view Label, std::string_view Text, std::string_view Tail = {}) {
+  std::string Line = LabelAndText(Label, Text, Tail.size());
   if (!Tail.empty()) {
     PadTo(Line, CommentColumn);
     Line += Tail;
