@@ -255,6 +255,8 @@ class TAssembler final : private TLexerHost {
 
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
+  void ContinueExpression(TExpRes& Result);
+  int32_t IntegerOf(const TExpRes& R);
   void EvalConditional(TExpRes& R);
   void EvalConditionalRest(TExpRes& R);
   void EvalBinary(int MinLevel, TExpRes& R, bool& bStopped);
@@ -322,6 +324,7 @@ class TAssembler final : private TLexerHost {
   // data.cpp
   void DataListStatement(TToken Keyword);
   void PlantDataByte(uint8_t Value, uint8_t& Key, bool bXor);
+  void PlantDataBytes(const uint8_t* Values, int Count, uint8_t& Key, bool bXor);
   void PlantDataValue(const TExpRes& Value, TDataMode Mode, uint8_t& Key, bool bXor);
   void PlantFill(int32_t Count, uint8_t Fill, uint8_t& Key, bool bXor);
   void SpaceStatement();

@@ -31,14 +31,21 @@ int CompareNoCaseAscii(std::string_view a, std::string_view b) {
 }
 
 std::string HexText(uint32_t Value, int MinDigits) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
   std::string Result;
+  AppendHexText(Result, Value, MinDigits);
+  return Result;
+}
+
+void AppendHexText(std::string& Text, uint32_t Value, int MinDigits) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  char Buffer[8];
+  int nDigits = 0;
   do {
-    Result.insert(Result.begin(), Digits[Value & 15]);
+    Buffer[7 - nDigits++] = Digits[Value & 15];
     Value >>= 4;
   } while (Value != 0);
-  if (static_cast<int>(Result.size()) < MinDigits) Result.insert(0, MinDigits - Result.size(), '0');
-  return Result;
+  if (nDigits < MinDigits) Text.append(static_cast<size_t>(MinDigits - nDigits), '0');
+  Text.append(Buffer + 8 - nDigits, static_cast<size_t>(nDigits));
 }
 
 std::string PadLeft(std::string_view Text, size_t Width) {

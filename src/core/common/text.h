@@ -74,6 +74,8 @@ int CompareNoCaseAscii(std::string_view a, std::string_view b);
 
 // Upper-case hexadecimal with at least MinDigits digits.
 std::string HexText(uint32_t Value, int MinDigits);
+// The same digits added to the end of Text (no text of their own is built).
+void AppendHexText(std::string& Text, uint32_t Value, int MinDigits);
 // Right-aligned in Width columns (padded with blanks on the left).
 std::string PadLeft(std::string_view Text, size_t Width);
 
