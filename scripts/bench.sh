@@ -7,12 +7,26 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOR_BENCHMARK
 cmake --build build/release
 build/release/bench/assembler_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-source=$(mktemp --suffix=.asm)
-trap 'rm -f "$source"' EXIT
-build/release/bench/write_synthetic_source "$source" 100000
-echo "Whole runs of quor asm on the 100,000-line synthetic source (seconds):"
-for run in 1 2 3 4 5; do
-  /usr/bin/time -f "%e" build/release/src/cli/quor asm "$source" > /dev/null
+# Whole runs of quor asm on both 100,000-line synthetic sources: the passes, the median of five
+# runs' processor time (user), the lines per second per pass it makes, and the peak resident memory
+# (target under 40 MB).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build/release/bench/write_synthetic_source "$work/synthetic.asm" 100000
+build/release/bench/write_synthetic_source --settling "$work/settling.asm" 100000
+for name in synthetic settling; do
+  source="$work/$name.asm"
+  passes=$(build/release/src/cli/quor asm --detailed "$source" | grep -c '^Pass = ')
+  for run in 1 2 3 4 5; do
+    /usr/bin/time -f "%U %M" -a -o "$work/$name.times" build/release/src/cli/quor asm "$source" > /dev/null
+  done
+  sort -n "$work/$name.times" | awk -v name="$name" -v passes="$passes" '
+    { user[NR] = $1; if ($2 > rss) rss = $2 }
+    END {
+      median = user[3]
+      printf "quor asm, the 100,000-line %s source: %d passes, %.2f s (user, median of 5), ", name, passes, median
+      printf "%.1f M lines/s per pass, peak RSS %.1f MB\n", (median > 0 ? 100000 * passes / median / 1e6 : 0), rss / 1024
+    }'
 done
 
 echo "Emulation of the benchmark program (1,000,000,000 cycles; a \"Fast\" tick):"

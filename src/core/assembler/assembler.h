@@ -122,7 +122,21 @@ class TAssembler final : private TLexerHost {
 
   // placement.cpp: every byte goes through PlantByte.
   void PlantByte(uint8_t Value, bool bCode, bool bFlowOn, bool bWritable);
-  void PlantBytes(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable);
+  // Bytes planted one after the other, each as PlantByte plants it. A pass that plants nothing
+  // only moves the location counter, once for all of them, when they all fall in the segment
+  // (inline: every instruction of every pass comes this way).
+  void PlantBytes(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable) {
+    TSegmentEntry& Segment = CurrentSegment();
+    const int64_t First = int64_t{Segment.PC} + Segment.Disp;
+    if (!bOutputPass && Count > 0 && Structures.StructStack.empty() && First >= Segment.Start &&
+        First + Count <= int64_t{Segment.Start} + Segment.Length) {
+      Segment.PC += Count;
+      Segment.bFlowOn = bFlowOn;
+      return;
+    }
+    PlantEachByte(Values, Count, bCode, bFlowOn, bWritable);
+  }
+  void PlantEachByte(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable);
   void PlantInstruction(const TCodeBytes& Code) { PlantBytes(Code.Bytes.data(), Code.Count, true, true, false); }
   void PlantCode(uint8_t Value) { PlantByte(Value, true, true, false); }
   void PlantCodeEndingFlow(uint8_t Value) { PlantByte(Value, true, false, false); }
@@ -255,6 +269,8 @@ class TAssembler final : private TLexerHost {
 
   // evaluator.cpp
   int32_t Get_IntExprInRange(int32_t Low, int32_t High);
+  void ContinueExpression(TExpRes& Result);
+  int32_t IntegerOf(const TExpRes& R);
   void EvalConditional(TExpRes& R);
   void EvalConditionalRest(TExpRes& R);
   void EvalBinary(int MinLevel, TExpRes& R, bool& bStopped);
@@ -322,6 +338,7 @@ class TAssembler final : private TLexerHost {
   // data.cpp
   void DataListStatement(TToken Keyword);
   void PlantDataByte(uint8_t Value, uint8_t& Key, bool bXor);
+  void PlantDataBytes(const uint8_t* Values, int Count, uint8_t& Key, bool bXor);
   void PlantDataValue(const TExpRes& Value, TDataMode Mode, uint8_t& Key, bool bXor);
   void PlantFill(int32_t Count, uint8_t Fill, uint8_t& Key, bool bXor);
   void SpaceStatement();

@@ -1,5 +1,6 @@
 // Data lists (DB, DW, DL, DF and their relatives, FCC, DBX), DS and DG.
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "assembler/assembler.h"
@@ -34,6 +35,16 @@ void TAssembler::PlantDataByte(uint8_t Value, uint8_t& Key, bool bXor) {
   Key = static_cast<uint8_t>(Key + DbxStep);
 }
 
+// Without a key the bytes go together, so that a pass that plants nothing moves the location
+// counter once.
+void TAssembler::PlantDataBytes(const uint8_t* Values, int Count, uint8_t& Key, bool bXor) {
+  if (!bXor) {
+    PlantBytes(Values, Count, false, false, false);
+    return;
+  }
+  for (int i = 0; i < Count; ++i) PlantDataByte(Values[i], Key, true);
+}
+
 void TAssembler::PlantDataValue(const TExpRes& Value, TDataMode Mode, uint8_t& Key, bool bXor) {
   auto PlantNumber = [&](int32_t Number, long double Real, bool bReal) {
     uint32_t Bits = static_cast<uint32_t>(Number);
@@ -50,14 +61,20 @@ void TAssembler::PlantDataValue(const TExpRes& Value, TDataMode Mode, uint8_t& K
         break;
       default: break;
     }
+    std::array<uint8_t, 4> Bytes;
     for (int i = 0; i < Length; ++i) {
       const int Shift = 8 * (bLittleEndian ? i : Length - 1 - i);
-      PlantDataByte(static_cast<uint8_t>(Bits >> Shift), Key, bXor);
+      Bytes[i] = static_cast<uint8_t>(Bits >> Shift);
     }
+    PlantDataBytes(Bytes.data(), Length, Key, bXor);
   };
   switch (Value.Sort) {
     case erInteger: PlantNumber(Value.Int, 0, false); return;
     case erString:
+      if (Mode == TDataMode::Byte) {
+        PlantDataBytes(reinterpret_cast<const uint8_t*>(Value.Str.data()), static_cast<int>(Value.Str.size()), Key, bXor);
+        return;
+      }
       for (unsigned char c : Value.Str) PlantNumber(c, 0, false);
       return;
     case erFloat:

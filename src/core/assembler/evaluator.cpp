@@ -30,6 +30,11 @@ void TAssembler::Get_Expr(TExpRes& Result) {
   // Most expressions are a lone number or name: what would follow it is looked for only when
   // the next item could continue the expression.
   EvalPrimary(Result);
+  ContinueExpression(Result);
+}
+
+// After a first operand: slices, operators and a condition, when the next item could start one.
+void TAssembler::ContinueExpression(TExpRes& Result) {
   Lexer.LookItem();
   if (!MayContinueExpression(Lexer.Lex)) return;
   EvalSlices(Result);
@@ -39,8 +44,30 @@ void TAssembler::Get_Expr(TExpRes& Result) {
 }
 
 int32_t TAssembler::Get_IntExpr() {
+  // A lone number, the commonest operand, is read without a typed result.
+  Lexer.LookItem();
+  if (Lexer.Lex.Item == I_Integer) {
+    const int32_t Value = Lexer.Lex.INumVal;
+    Lexer.GetItem();
+    Lexer.LookItem();
+    if (!MayContinueExpression(Lexer.Lex)) return Value;
+    TExpRes R;
+    R.SetInt(Value);
+    ContinueExpression(R);
+    return IntegerOf(R);
+  }
   TExpRes R;
-  Get_Expr(R);
+  if (Lexer.Lex.Item == I_Ident) {
+    Lexer.GetItem();
+    EvalIdentifier(R);
+    ContinueExpression(R);
+  } else {
+    EvalConditional(R);
+  }
+  return IntegerOf(R);
+}
+
+int32_t TAssembler::IntegerOf(const TExpRes& R) {
   switch (R.Sort) {
     case erInteger:
       return R.Int;

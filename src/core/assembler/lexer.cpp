@@ -53,7 +53,18 @@ inline bool TLexer::ReplayPlainItem() {
   constexpr uint16_t NeedsCare = ifLineEnd | ifBackslash | ifTextStored | ifTextUpper | ifOctalWarning | ifIllegalString;
   if (Keywords.Generation() != ReplayKeywordGeneration) return false;
   const TItemRecord* Record = ItemCache.FindNext(Lex.cSourceListPos, Lex.Line, Lex.LPos);
-  if (!Record || (Record->Bits & NeedsCare) || !ReadUnderSameSettings(*Record)) return false;
+  if (!Record) return false;
+  if (Record->Bits & (NeedsCare | ifDependencyFlags)) {
+    if (Record->Bits == ifLineEnd) {
+      // Only blanks are left: the next line starts, as reading the blanks would find.
+      const TItem Previous = Lex.Item;
+      BeginItem();
+      Lex.LPos = Lex.LEnd + 1;
+      StartNextLine(Previous);
+      return true;
+    }
+    if ((Record->Bits & NeedsCare) || !ReadUnderSettingsNow(*Record)) return false;
+  }
   BeginItem();
   PendingText = lTxt.data() + Record->TextStart - 1;
   PendingLength = Record->TextLength;
@@ -76,8 +87,29 @@ inline bool TLexer::ReplayPlainItem() {
 // A later pass replays nearly every item through the first test; the rest of the work is
 // kept out of line so that this path stays short.
 void TLexer::NextItem() {
-  if (bReplayItems && Lex.LPos <= Lex.LEnd && ReplayPlainItem()) return;
+  if (bReplayItems) {
+    if (Lex.LPos <= Lex.LEnd) {
+      if (ReplayPlainItem()) return;
+    } else {
+      // The end of the line was read: nothing is left in it to replay or to record.
+      const TItem Previous = Lex.Item;
+      BeginItem();
+      StartNextLine(Previous);
+      return;
+    }
+  }
   ReadNextItem();
+}
+
+// At the end of a line: the next line's start, or the end of the source.
+inline void TLexer::StartNextLine(TItem Previous) {
+  if (GetLine()) {
+    Lex.Item = I_EOL;
+    if (bReplayItems) ItemCache.ExpectLine(Lex.cSourceListPos, Lex.Line);
+  } else {
+    // Every line yields one end of line; the end of the source then stays I_Null.
+    Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
+  }
 }
 
 void TLexer::ReadNextItem() {
@@ -90,13 +122,7 @@ void TLexer::ReadNextItem() {
   while (Lex.LPos <= Lex.LEnd && HasClass(lTxt[Lex.LPos - 1], ccBlank)) ++Lex.LPos;
   if (Lex.LPos > Lex.LEnd) {
     if (bReplayItems && Lex.LastLPos <= Lex.LEnd) RememberLineEnd();
-    if (GetLine()) {
-      Lex.Item = I_EOL;
-      if (bReplayItems) ItemCache.ExpectLine(Lex.cSourceListPos, Lex.Line);
-    } else {
-      // Every line yields one end of line; the end of the source then stays I_Null.
-      Lex.Item = (Previous == I_EOL || Previous == I_Null) ? I_Null : I_EOL;
-    }
+    StartNextLine(Previous);
     return;
   }
   const int32_t TextStart = Lex.LPos;

@@ -135,6 +135,7 @@ class TLexer {
   // lexer.cpp
   void AttachCurrentLine();
   void BeginItem();
+  void StartNextLine(TItem Previous);
   // Everything but the common replayed item; never inlined, so that NextItem stays short.
   [[gnu::noinline]] void ReadNextItem();
   void ReadItem(char c);

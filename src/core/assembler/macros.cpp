@@ -151,7 +151,11 @@ void TAssembler::InvokeMacro(const std::string& Name) {
   Call.InvocationSrc = Lexer.Lex.cSourceListPos;
   Lexer.SaveLexPos(Call.ReturnPos);
   // Labels of the body are private to this expansion.
-  std::string BodyPrefix = Lexer.Lex.ProcPrefix + Name + "[" + HexText(static_cast<uint32_t>(Structures.InvocationCounter), 6) + "].";
+  std::string BodyPrefix;
+  BodyPrefix.reserve(Lexer.Lex.ProcPrefix.size() + Name.size() + 12);
+  BodyPrefix.append(Lexer.Lex.ProcPrefix).append(Name).push_back('[');
+  AppendHexText(BodyPrefix, static_cast<uint32_t>(Structures.InvocationCounter), 6);
+  BodyPrefix.append("].");
   ++Structures.InvocationCounter;
   Lexer.RestoreLexPosKeepScope(Macro->pMacro->StartLex);
   Lexer.Lex.pActiveMacro = Depth;

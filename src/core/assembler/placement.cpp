@@ -33,17 +33,7 @@ void TAssembler::PlantByte(uint8_t Value, bool bCode, bool bFlowOn, bool bWritab
   Segment.bFlowOn = bFlowOn;
 }
 
-// Bytes planted one after the other, each as PlantByte plants it. A pass that plants nothing
-// only moves the location counter, once for all of them, when they all fall in the segment.
-void TAssembler::PlantBytes(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable) {
-  TSegmentEntry& Segment = CurrentSegment();
-  const int64_t First = int64_t{Segment.PC} + Segment.Disp;
-  if (!bOutputPass && Count > 0 && Structures.StructStack.empty() && First >= Segment.Start &&
-      First + Count <= int64_t{Segment.Start} + Segment.Length) {
-    Segment.PC += Count;
-    Segment.bFlowOn = bFlowOn;
-    return;
-  }
+void TAssembler::PlantEachByte(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable) {
   for (int i = 0; i < Count; ++i) PlantByte(Values[i], bCode, bFlowOn, bWritable);
 }
 
