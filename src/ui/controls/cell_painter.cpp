@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/editor_fonts.h"
+#include "controls/qt_text.h"
 
 namespace quor::ui {
 
@@ -83,8 +84,7 @@ void TCellPainter::DrawCells(QImage& Target, int X, int Y, std::string_view Text
 void TCellPainter::FillCells(QImage& Target, int X, int Y, int Count, uint32_t Back) const {
   const QRect Cells = QRect(X, Y, Count * Width, Height).intersected(Target.rect());
   if (Cells.isEmpty()) return;
-  const QRgb Colour = qRgb(static_cast<int>(Back & 0xFF), static_cast<int>(Back >> 8 & 0xFF),
-                           static_cast<int>(Back >> 16 & 0xFF));
+  const QRgb Colour = ToQColor(Back).rgb();
   for (int y = Cells.top(); y <= Cells.bottom(); ++y) {
     auto* Pixel = reinterpret_cast<QRgb*>(Target.scanLine(y));
     std::fill(Pixel + Cells.left(), Pixel + Cells.right() + 1, Colour);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/key_translation.h"
+#include "controls/qt_text.h"
 
 namespace quor::ui {
 
@@ -96,8 +97,7 @@ void TConsoleView::paintEvent(QPaintEvent* Event) {
   ShownCaret = CaretRect();
   if (hasFocus() && bCaretShown) {
     const TConsole::TAttr& Attr = Model.cAttr();
-    Painter.fillRect(ShownCaret, QColor(static_cast<int>(Attr.Fore & 0xFF), static_cast<int>(Attr.Fore >> 8 & 0xFF),
-                                        static_cast<int>(Attr.Fore >> 16 & 0xFF)));
+    Painter.fillRect(ShownCaret, ToQColor(Attr.Fore));
   }
 }
 

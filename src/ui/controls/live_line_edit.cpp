@@ -8,16 +8,11 @@
 #include <cmath>
 
 #include "controls/cell_painter.h"
+#include "controls/qt_text.h"
 
 namespace quor::ui {
 
 namespace {
-
-// The cell painter's colour layout, $BBGGRR.
-uint32_t CellColour(const QColor& Colour) {
-  return static_cast<uint32_t>(Colour.blue()) << 16 | static_cast<uint32_t>(Colour.green()) << 8 |
-         static_cast<uint32_t>(Colour.red());
-}
 
 // The line edit's own space between its contents rectangle and the text.
 constexpr int TextMarginX = 2;
@@ -128,9 +123,9 @@ void TLiveLineEdit::paintEvent(QPaintEvent* Event) {
   while (Columns > 0 && GlyphX(Columns - 1) >= Contents.width()) --Columns;
   if (Columns <= 0) return;
   const QPalette::ColorGroup Group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-  const uint32_t Fore = CellColour(palette().color(Group, QPalette::Text));
+  const uint32_t Fore = FromQColor(palette().color(Group, QPalette::Text));
   const QColor BackColour = palette().color(Group, QPalette::Base);
-  const uint32_t Back = CellColour(BackColour);
+  const uint32_t Back = FromQColor(BackColour);
   const int Width = GlyphX(Columns - 1) + CellWidth;
   if (TextImage.width() < Width || TextImage.height() != CellHeight) {
     TextImage = QImage(Width, CellHeight, QImage::Format_RGB32);
