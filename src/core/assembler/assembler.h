@@ -21,6 +21,7 @@
 #include "assembler/operators.h"
 #include "assembler/processor_selection.h"
 #include "assembler/segments.h"
+#include "assembler/statement_cache.h"
 #include "machine/source_provider.h"
 #include "assembler/structured_state.h"
 #include "assembler/symbols.h"
@@ -192,9 +193,18 @@ class TAssembler final : private TLexerHost {
   TProcessorSelection& Processor;  // the selected processor and its keywords
   int32_t DPPage = 0;          // the direct page, as page number times 256
   static constexpr int32_t SizeTableEntries = 65537;
+  static constexpr int32_t LastSizeEntry = SizeTableEntries - 1;  // shared by every statement past it
   std::vector<TSizeEntry> SizeTable;
   int32_t SizeCursor = 0;
   int32_t SizeEntriesUsed = 0;  // the highest cursor of this assembly: what the next one clears
+
+  // Instruction statements replayed from an earlier pass (statement_replay.cpp).
+  TStatementCache Statements;
+  // Set while a statement is watched for recording, whenever it reads anything but its own
+  // items (a symbol, the location counter, the direct page, an operator's setting) or reports.
+  bool bStatementReads = false;
+  int32_t StatementSizeRequests = 0;  // the size-table requests of the watched statement
+  uint8_t LastProposedSize = 0, LastTableSize = 0;
 
   // Structured assembly.
   TStructuredState Structures;
@@ -308,8 +318,25 @@ class TAssembler final : private TLexerHost {
                           int ForcedSize = 0);
   bool ForcedOffsetFits(int ForcedSize, int32_t Offset);
   void CheckStatementAfterOperand();
-  bool IsDirectPageAddress(int32_t Address) const { return ((Address ^ DPPage) & 0xFFFF00) == 0; }
+  bool IsDirectPageAddress(int32_t Address) {
+    bStatementReads = true;
+    return ((Address ^ DPPage) & 0xFFFF00) == 0;
+  }
   int SizeThroughTable(int Proposed);
+  // The size SizeThroughTable would give now, the cursor being inside the table.
+  int TableSizeFor(int Proposed) const {
+    const TSizeEntry& Entry = SizeTable[SizeCursor];
+    return (bGrowOnly && Entry.Size > Proposed) ? Entry.Size : Proposed;
+  }
+  // statement_replay.cpp
+  void InstructionStatement(const isa::TInstruction& Instruction);
+  void DataStatement(TToken Keyword);
+  template <typename TBody>
+  void RecordedStatement(TToken Keyword, bool bDataList, TBody Body);
+  bool MayRecordStatement() const;
+  bool ReplayStatement(const TStatementRecord& Record);
+  template <typename TBody>
+  void RunAndRecord(TToken Keyword, bool bDataList, TBody Body);
   // encoder.cpp
   void EncodeInstruction(const isa::TInstruction& Instruction);
   void EncodeGeneral(const isa::TInstruction& Instruction);

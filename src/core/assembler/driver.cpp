@@ -31,6 +31,7 @@ bool TAssembler::Assemble() {
   OptionSymbols.fill(nullptr);  // every option reads as 0 until a pass defines them
   Lexer.ClearOptionSources();
   Lexer.StartItemReplay(Settings.bReplayItems);
+  Statements.Clear();
   Hosts.Options.MarkOptionsUnreferenced();
   bReportEveryPass = bReportsOn = bPrintOn = Settings.bReportEveryPass;
   Hosts.Report.ClearErrorMarks();
@@ -355,7 +356,7 @@ void TAssembler::StatementAfterKeyword() {
   }
   DefinePendingLabel();
   if (const isa::TInstruction* Instruction = isa::FindInstruction(Keyword)) {
-    EncodeInstruction(*Instruction);
+    InstructionStatement(*Instruction);
     CheckStatementAfterOperand();
     return;
   }
@@ -396,7 +397,7 @@ bool TAssembler::PlacementStatement(TToken Keyword) {
   switch (Keyword) {
     case tDB: case tDEFB: case tDEFM: case tFCC: case tDW: case tDEFW: case tDEFWBE: case tDL:
     case tDEFLBE: case tDEFWLE: case tDEFLLE: case tDF: case tDBX:
-      DataListStatement(Keyword);
+      DataStatement(Keyword);
       return true;
     case tDS:
     case tDEFS: SpaceStatement(); return true;

@@ -119,7 +119,10 @@ void TAssembler::EncodeMemImm(const TInstruction& Instruction) {
 
 // The target of a branch; in the first pass forward targets are unknown, so the distance is
 // taken as that of the next instruction.
-int32_t TAssembler::BranchTarget() { return Get_IntExpr(); }
+int32_t TAssembler::BranchTarget() {
+  bStatementReads = true;  // the distance depends on where the statement is
+  return Get_IntExpr();
+}
 
 void TAssembler::EncodeShortBranch(TOpcode Opcode) {
   const int32_t Target = BranchTarget();

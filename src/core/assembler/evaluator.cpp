@@ -23,12 +23,15 @@ void TAssembler::Get_Expr(TExpRes& Result) {
   Result.Sort = erInteger;
   Result.Int = 0;
   Lexer.LookItem();
-  if (Lexer.Lex.Item != I_Integer && Lexer.Lex.Item != I_Ident) {
+  const TItem First = Lexer.Lex.Item;
+  if (First != I_Integer && First != I_String && First != I_Ident) {
+    bStatementReads = true;
     EvalConditional(Result);
     return;
   }
-  // Most expressions are a lone number or name: what would follow it is looked for only when
-  // the next item could continue the expression.
+  // Most expressions are a lone number, string or name: what would follow it is looked for
+  // only when the next item could continue the expression.
+  if (First == I_Ident) bStatementReads = true;
   EvalPrimary(Result);
   ContinueExpression(Result);
 }
@@ -37,6 +40,7 @@ void TAssembler::Get_Expr(TExpRes& Result) {
 void TAssembler::ContinueExpression(TExpRes& Result) {
   Lexer.LookItem();
   if (!MayContinueExpression(Lexer.Lex)) return;
+  bStatementReads = true;
   EvalSlices(Result);
   bool bStopped = false;
   EvalOperators(0, Result, bStopped);
@@ -56,6 +60,7 @@ int32_t TAssembler::Get_IntExpr() {
     ContinueExpression(R);
     return IntegerOf(R);
   }
+  bStatementReads = true;
   TExpRes R;
   if (Lexer.Lex.Item == I_Ident) {
     Lexer.GetItem();

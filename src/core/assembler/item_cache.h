@@ -115,6 +115,12 @@ class TItemCache {
     return Line == HintLine && cSlot == HintSlot && pHint == pHintEnd &&
            (pHint == pHintBegin || pHint[-1].Start < Start);
   }
+  // Reading goes on further along the line of the last item found, at Start: the next item
+  // found is the one read from there, when the line has one.
+  void SkipTo(int cSlot, int32_t Line, int32_t Start) {
+    if (Line != HintLine || cSlot != HintSlot) return;
+    while (pHint < pHintEnd && pHint->Start < Start) ++pHint;
+  }
   // Reading goes on at the start of this line.
   void ExpectLine(int cSlot, int32_t Line) {
     const std::vector<TLineItems>& Table = Lines[cSlot];

@@ -64,6 +64,7 @@ inline bool TLexer::ReplayPlainItem() {
       return true;
     }
     if ((Record->Bits & NeedsCare) || !ReadUnderSettingsNow(*Record)) return false;
+    ++nSettingDependentReads;
   }
   BeginItem();
   PendingText = lTxt.data() + Record->TextStart - 1;
@@ -134,6 +135,7 @@ void TLexer::ReadNextItem() {
   }
   ScanFlags = 0;
   ReadItem(c);
+  if (ScanFlags & ifDependencyFlags) ++nSettingDependentReads;
   if (bReplayItems) RememberItem(TextStart);
   FinishItem();
 }
@@ -237,6 +239,7 @@ bool TLexer::SubstituteParameter() {
 }
 
 void TLexer::ReadKeywordFromExpression() {
+  ++nSettingDependentReads;
   const int32_t ItemLine = Lex.ILine;
   ++Lex.LPos;
   std::string Text;

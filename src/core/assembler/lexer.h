@@ -72,6 +72,18 @@ class TLexer {
   // The lines of a source were read again: what was read from the old ones is forgotten.
   void ForgetSourceItems(int cSlot) { ItemCache.ForgetSource(cSlot); }
   size_t ReplayableItemCount() const { return ItemCache.RecordCount(); }
+  bool ReplayingItems() const { return bReplayItems; }
+  // How many items were read so far whose reading depended on a setting (the radix, quotes
+  // read as numbers, string escapes) or built a keyword: a statement that read none reads
+  // the same whatever the settings.
+  uint32_t SettingDependentReads() const { return nSettingDependentReads; }
+  // Goes on reading at position LPos of the current line, with no item looked at; LPos is
+  // after the current item (a statement's operand skipped).
+  void ResumeAt(int32_t LPos) {
+    Lex.LPos = LPos;
+    Lex.SValid = false;
+    if (bReplayItems) ItemCache.SkipTo(Lex.cSourceListPos, Lex.Line, LPos);
+  }
   void ResetLexStacks();
   void FreeLexer();
   void SaveLexPos(TLexPos& Pos) const {
@@ -190,6 +202,7 @@ class TLexer {
   uint32_t PendingLength = 0;
   TItemCache ItemCache;
   uint32_t ReplayKeywordGeneration = 0;  // the keyword table the cached items were read with
+  uint32_t nSettingDependentReads = 0;
 };
 
 // Applies the escape sequences of strings (\n, \x41, \101, \z ...) in place.

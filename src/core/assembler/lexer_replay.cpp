@@ -50,6 +50,7 @@ bool TLexer::ReplayItem() {
       return false;
     }
     if (!ReadUnderSameSettings(Record)) return false;  // read again, and recorded anew
+    if (Record.Bits & ifDependencyFlags) ++nSettingDependentReads;
     if (Record.Has(ifBackslash) && Lex.pActiveMacro != 0 && !bSkipping) {
       Lex.LPos = Record.End - 1;
       ReadKeywordFromExpression();

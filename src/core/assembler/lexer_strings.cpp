@@ -6,10 +6,10 @@ namespace quor {
 
 void TLexer::ReadQuoted(char Quote) {
   const bool bEscapes = *pSupportStringEscapes != 0;
-  ScanFlags |= ifEscapeDependent;
   if (Quote == '\'') ScanFlags |= ifQuoteDependent;
   std::string& Text = Lex.ITxt;
   int32_t p = Lex.LPos + 1;
+  bool bBackslash = false;  // only text with a backslash reads differently with escapes on
   bool bClosed = false;
   while (p <= Lex.LEnd) {
     const char c = lTxt[p - 1];
@@ -23,6 +23,7 @@ void TLexer::ReadQuoted(char Quote) {
       bClosed = true;
       break;
     }
+    bBackslash |= c == '\\';
     // "\\" and "\<quote>" are kept whole for the escape pass, when a character follows them.
     if (bEscapes && c == '\\' && p + 2 <= Lex.LEnd) {
       const char Next = lTxt[p];
@@ -37,6 +38,7 @@ void TLexer::ReadQuoted(char Quote) {
     ++p;
   }
   Lex.LPos = p;
+  if (bBackslash) ScanFlags |= ifEscapeDependent;
   if (bEscapes) ApplyStringEscapes(Text);
   if (Quote == '\'' && bQuoteIsNumber) {
     Lex.Item = I_Integer;

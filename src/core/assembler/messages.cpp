@@ -65,21 +65,26 @@ std::string TAssembler::PositionPrefix(int cSourceListPos, int32_t Line) const {
   return Prefix;
 }
 
+// Every report marks the statement that makes it as one never to replay.
 void TAssembler::OutputLine(std::string_view Text) {
+  bStatementReads = true;
   if (bReportsOn || bReportEveryPass) Hosts.Report.OutputLine(Text);
 }
 
 void TAssembler::DetailLine(std::string_view Text) {
+  bStatementReads = true;
   if (Settings.bDetailedReports) Hosts.Report.OutputLine(Text);
 }
 
 void TAssembler::MarkLine(int cSourceListPos, int32_t Line, std::string_view Text, char Kind) {
+  bStatementReads = true;
   std::string Mark(1, Kind);
   Mark += Text;
   Hosts.Report.MarkLine(cSourceListPos, Line, Mark);
 }
 
 bool TAssembler::CountError() {
+  bStatementReads = true;
   if (StatStartLine == LastErrorLine) return false;  // one error per statement line
   LastErrorLine = StatStartLine;
   ++nErrors;
@@ -89,6 +94,7 @@ bool TAssembler::CountError() {
 // A report line that carries a message: shown when OutputLine would show it, and the message
 // passed on with it.
 void TAssembler::MessageLine(const TReportMessage& Message, std::string_view Line) {
+  bStatementReads = true;
   if (!bReportsOn && !bReportEveryPass) return;
   Hosts.Report.OutputLine(Line);
   Hosts.Report.Message(Message);
@@ -128,6 +134,7 @@ void TAssembler::AddErrorText(int Code, std::string_view Extra, bool bSkipLine) 
 }
 
 void TAssembler::AddFatalError(int Code) {
+  bStatementReads = true;
   LastErrorLine = StatStartLine;
   ++nErrors;
   bReportsOn = true;
@@ -139,6 +146,7 @@ void TAssembler::AddFatalError(int Code) {
 // A warning or a note: not counted, shown only while reports are on. Line 0 makes an
 // indented continuation line.
 void TAssembler::AdvisoryLine(int32_t Line, TMessageKind Kind, std::string_view Text) {
+  bStatementReads = true;
   if (!bReportsOn) return;
   const int Source = Lexer.Lex.cSourceListPos;
   static constexpr std::string_view ContinuationIndent = "             ";  // 13 blanks

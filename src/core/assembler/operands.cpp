@@ -40,18 +40,19 @@ int AccumulatorFormOf(TToken Token) {
 // only grow, and any change (or a table entry that now belongs to another statement) means
 // another pass is needed.
 int TAssembler::SizeThroughTable(int Proposed) {
-  constexpr int32_t LastEntry = 65536;
-  if (SizeCursor >= LastEntry) {
-    SizeCursor = LastEntry;
+  if (SizeCursor >= LastSizeEntry) {
+    SizeCursor = LastSizeEntry;
     if (bReportsOn) MarkLine(Lexer.Lex.cSourceListPos, StatStartLine, "too many branches to keep track!", 'W');
   }
   TSizeEntry& Entry = SizeTable[SizeCursor];
-  int Size = Proposed;
-  if (bGrowOnly && Entry.Size > Size) Size = Entry.Size;
+  const int Size = TableSizeFor(Proposed);
   if (Size != Entry.Size || Entry.Stamp != StatementStamp) bSizeChanged = true;
   Entry.Size = static_cast<uint8_t>(Size);
   Entry.Stamp = StatementStamp;
-  if (SizeCursor < LastEntry) ++SizeCursor;
+  if (SizeCursor < LastSizeEntry) ++SizeCursor;
+  ++StatementSizeRequests;
+  LastProposedSize = static_cast<uint8_t>(Proposed);
+  LastTableSize = static_cast<uint8_t>(Size);
   SizeEntriesUsed = std::max(SizeEntriesUsed, SizeCursor);
   return Size;
 }
@@ -298,6 +299,7 @@ bool TAssembler::ParseOffsetIndexed(int32_t Offset, int OpcodeLength, bool bBrac
     return true;
   }
   if (Register == tPC || Register == tPCR) {
+    bStatementReads = true;  // the distance depends on where the statement is
     Lexer.GetItem();
     const int32_t Distance = Register == tPC ? Offset : Offset - (CurrentSegment().LinePC + OpcodeLength + 2);
     if (!ForcedOffsetFits(ForcedSize, Distance)) return false;

@@ -187,7 +187,10 @@ void TAssembler::IncludeStatement() {
     AddError(msgInternalError);
     return;
   }
-  if (Reload != 0) Lexer.ForgetSourceItems(Slot);  // its lines may differ now
+  if (Reload != 0) {  // its lines may differ now
+    Lexer.ForgetSourceItems(Slot);
+    Statements.ForgetSource(Slot);
+  }
   // A source being read already, here or further up, cannot be included again.
   bool bCircular = Slot == Lexer.Lex.cSourceListPos;
   for (int32_t Depth = 1; Depth <= Lexer.IncludeDepth; ++Depth) {

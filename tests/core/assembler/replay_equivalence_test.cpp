@@ -43,11 +43,12 @@ struct TOutcome {
   std::vector<int32_t> SourceIndex, Lines;
   std::vector<TSymbolState> Symbols;
   std::map<std::string, std::string> WrittenFiles;
+  size_t ReplayedStatements = 0;  // the statements recorded for replaying
 };
 
 // Copies the source's folder (sources include their neighbours) into a scratch folder and
 // assembles the copy there, so that the files it writes land in the scratch folder.
-TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems) {
+TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems, bool bReportEveryPass = false) {
   test::TScratchFolder Folder;
   std::vector<std::string> Copied;
   for (const auto& Entry : fs::directory_iterator(Source.parent_path())) {
@@ -66,6 +67,7 @@ TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems) {
   Workspace->SetAssemblySeeds(std::make_unique<TFixedSeed>(1234));
   TAssembler& Asm = Workspace->Assembler;
   Asm.Settings.bReplayItems = bReplayItems;
+  Asm.Settings.bReportEveryPass = bReportEveryPass;
   // A bound for sources that never end (forever.asm): an abort at the 200th event check.
   Asm.Settings.StatementsPerEventCheck = 1000;
   Hosts.Activity.AbortAfterCalls(200);
@@ -73,6 +75,7 @@ TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems) {
 
   TOutcome Outcome;
   Outcome.bSucceeded = Asm.Assemble();
+  Outcome.ReplayedStatements = Asm.Statements.RecordCount();
   Outcome.nPass = Asm.nPass;
   Outcome.nErrors = Asm.nErrors;
   Outcome.nRedef = Asm.nRedef;
@@ -107,10 +110,10 @@ std::vector<fs::path> SourcesUnder(const fs::path& Folder) {
   return Sources;
 }
 
-void ExpectSameOutcome(const fs::path& Source) {
+void ExpectSameOutcome(const fs::path& Source, bool bReportEveryPass = false) {
   SCOPED_TRACE(Source.string());
-  const TOutcome Replayed = AssembleCopy(Source, true);
-  const TOutcome Reread = AssembleCopy(Source, false);
+  const TOutcome Replayed = AssembleCopy(Source, true, bReportEveryPass);
+  const TOutcome Reread = AssembleCopy(Source, false, bReportEveryPass);
   EXPECT_EQ(Replayed.bSucceeded, Reread.bSucceeded);
   EXPECT_EQ(Replayed.nPass, Reread.nPass);
   EXPECT_EQ(Replayed.nErrors, Reread.nErrors);
@@ -137,11 +140,22 @@ TEST(ReplayEquivalence, EverySourceOfTheTestsAndExamplesAssemblesAlikeEitherWay)
   for (const fs::path& Source : Sources) ExpectSameOutcome(Source);
 }
 
-// A settling source needs many passes, and the replayed items must serve every one of them.
+// A settling source needs many passes, and the replayed items must serve every one of them;
+// its statements of plain numbers are replayed whole, and only when replaying is on.
 TEST(ReplayEquivalence, SlowlySettlingSourceTakesItsPassesEitherWay) {
   const TOutcome Replayed = AssembleCopy(TestData / "replay" / "settling.asm", true);
   EXPECT_TRUE(Replayed.bSucceeded);
   EXPECT_GE(Replayed.nPass, 5);
+  EXPECT_GT(Replayed.ReplayedStatements, 50u);
+  EXPECT_EQ(AssembleCopy(TestData / "replay" / "settling.asm", false).ReplayedStatements, 0u);
+}
+
+// With reports in every pass, each pass's warnings and errors show: a replayed statement must
+// report what reading it again would (the flow into data above all).
+TEST(ReplayEquivalence, EveryPassReportsAlikeEitherWay) {
+  for (const char* Name : {"statements.asm", "settling.asm", "settings.asm", "errors.asm"}) {
+    ExpectSameOutcome(TestData / "replay" / Name, true);
+  }
 }
 
 }  // namespace
