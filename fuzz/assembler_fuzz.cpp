@@ -1,10 +1,19 @@
 // Arbitrary bytes as an assembler source: the lexer, the evaluator and the pass driver must
-// neither crash, hang nor leak. The first byte chooses the option check boxes.
+// neither crash, hang nor leak. The first byte chooses the option check boxes; when its top
+// bit is set, the source is assembled a second time reading every line again, and both
+// assemblies must report, count and plant alike (replaying what earlier passes read must
+// never change an outcome).
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "assembler/assembly_time.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/source_slots.h"
 #include "workspace/workspace.h"
@@ -14,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   // One workspace for the whole run: building its memory image for every input would
   // dominate the time. Every assembly starts from scratch anyway.
   static THeadlessHosts Hosts;
-  static auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+  static auto Workspace = [] {
+    auto Made = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
+    // The same time and random numbers for every assembly, so that two of one source compare.
+    Made->SetAssemblyClock(std::make_unique<TFixedWallClock>(std::tm{.tm_mday = 1, .tm_year = 126}));
+    Made->SetAssemblySeeds(std::make_unique<TFixedSeed>(1));
+    return Made;
+  }();
   if (Size == 0) return 0;
 
   const uint8_t Options = Data[0];
@@ -26,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Settings.bSupportStringEscapes = Options & 16;
   Settings.bReportEveryPass = Options & 32;
   Settings.bDetailedReports = Options & 64;
+  Settings.bReplayItems = true;
 
   Hosts.Report.Clear();
   Hosts.Options.ClearOptions();
@@ -35,6 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Hosts.Activity.AbortAfterCalls(6);
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->Sources.SetMainText("fuzz.asm", SplitLines(Text));
-  Workspace->Assembler.Assemble();
+  TAssembler& Asm = Workspace->Assembler;
+  const bool bSucceeded = Asm.Assemble();
+  if (!(Options & 128)) return 0;
+
+  const std::vector<std::string> Report = Hosts.Report.Lines;
+  const auto Marks = Hosts.Report.Marks;
+  const std::vector<uint8_t> Values = Workspace->Memory.Value, Flags = Workspace->Memory.Flags;
+  const int32_t Counts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
+  Hosts.Report.Clear();
+  Hosts.Options.ClearOptions();
+  Hosts.Activity.AbortAfterCalls(6);
+  Settings.bReplayItems = false;
+  const bool bRereadSucceeded = Asm.Assemble();
+  const int32_t RereadCounts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
+  if (bRereadSucceeded != bSucceeded || !std::equal(std::begin(Counts), std::end(Counts), RereadCounts) ||
+      Hosts.Report.Lines != Report || Hosts.Report.Marks != Marks || Workspace->Memory.Value != Values || Workspace->Memory.Flags != Flags) {
+    __builtin_trap();
+  }
   return 0;
 }
