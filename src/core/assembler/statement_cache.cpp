@@ -3,23 +3,31 @@
 namespace quor {
 
 void TStatementCache::Clear() {
-  for (auto& Table : Lines) std::vector<TStatementRecord>().swap(Table);
-  nRecords = 0;
+  for (int cSlot = 0; cSlot < MaxSources; ++cSlot) ForgetSource(cSlot);
 }
 
 void TStatementCache::ForgetSource(int cSlot) {
   if (cSlot < 0 || cSlot >= MaxSources) return;
-  for (const TStatementRecord& Record : Lines[cSlot]) nRecords -= Record.OperandStart != 0;
-  std::vector<TStatementRecord>().swap(Lines[cSlot]);
+  Sources[cSlot] = TSourceStatements{};
 }
 
 void TStatementCache::Store(int cSlot, int32_t Line, size_t nLines, const TStatementRecord& Record) {
-  std::vector<TStatementRecord>& Table = Lines[cSlot];
-  if (Table.size() < nLines) Table.resize(nLines);
-  if (Line < 1 || static_cast<size_t>(Line) > Table.size()) return;
-  TStatementRecord& Stored = Table[Line - 1];
-  nRecords += Stored.OperandStart == 0;
-  Stored = Record;
+  TSourceStatements& Source = Sources[cSlot];
+  if (Source.RecordOfLine.size() < nLines) Source.RecordOfLine.resize(nLines);
+  if (Line < 1 || static_cast<size_t>(Line) > Source.RecordOfLine.size()) return;
+  uint32_t& Index = Source.RecordOfLine[Line - 1];
+  if (Index != 0) {
+    Source.Records[Index - 1] = Record;
+    return;
+  }
+  Source.Records.push_back(Record);
+  Index = static_cast<uint32_t>(Source.Records.size());
+}
+
+size_t TStatementCache::RecordCount() const {
+  size_t Count = 0;
+  for (const TSourceStatements& Source : Sources) Count += Source.Records.size();
+  return Count;
 }
 
 }  // namespace quor

@@ -50,20 +50,28 @@ class TStatementCache {
       Generation = KeywordGeneration;
       return nullptr;
     }
-    const std::vector<TStatementRecord>& Table = Lines[cSlot];
-    if (Line < 1 || static_cast<size_t>(Line) > Table.size()) return nullptr;
-    const TStatementRecord& Record = Table[Line - 1];
+    const TSourceStatements& Source = Sources[cSlot];
+    if (Line < 1 || static_cast<size_t>(Line) > Source.RecordOfLine.size()) return nullptr;
+    const uint32_t Index = Source.RecordOfLine[Line - 1];
+    if (Index == 0) return nullptr;
+    const TStatementRecord& Record = Source.Records[Index - 1];
     return (Record.OperandStart == OperandStart && Record.Token == Token) ? &Record : nullptr;
   }
   // Records the statement of a line of a source that has nLines lines (one per line: a
   // second statement on the line replaces the first).
   void Store(int cSlot, int32_t Line, size_t nLines, const TStatementRecord& Record);
-  size_t RecordCount() const { return nRecords; }
+  size_t RecordCount() const;
 
  private:
-  std::array<std::vector<TStatementRecord>, MaxSources> Lines;
+  // Most lines of a source hold no such statement: each line has the number of its record
+  // (0 for none), and only the records take their full size.
+  struct TSourceStatements {
+    std::vector<uint32_t> RecordOfLine;
+    std::vector<TStatementRecord> Records;
+  };
+
+  std::array<TSourceStatements, MaxSources> Sources;
   uint32_t Generation = 0;
-  size_t nRecords = 0;
 };
 
 }  // namespace quor
