@@ -198,7 +198,7 @@ class TAssembler final : private TLexerHost {
   int32_t SizeCursor = 0;
   int32_t SizeEntriesUsed = 0;  // the highest cursor of this assembly: what the next one clears
 
-  // Instruction statements replayed from an earlier pass (statement_replay.cpp).
+  // Instruction and data statements replayed from an earlier pass (statement_replay.cpp).
   TStatementCache Statements;
   // Set while a statement is watched for recording, whenever it reads anything but its own
   // items (a symbol, the location counter, the direct page, an operator's setting) or reports.
