@@ -3,8 +3,8 @@
 // bit is set, the source is assembled a second time reading every line again, and both
 // assemblies must report, count and plant alike (replaying what earlier passes read must
 // never change an outcome).
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <iterator>
@@ -65,8 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Settings.bReplayItems = false;
   const bool bRereadSucceeded = Asm.Assemble();
   const int32_t RereadCounts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
-  if (bRereadSucceeded != bSucceeded || !std::equal(std::begin(Counts), std::end(Counts), RereadCounts) ||
-      Hosts.Report.Lines != Report || Hosts.Report.Marks != Marks || Workspace->Memory.Value != Values || Workspace->Memory.Flags != Flags) {
+  const bool bSameOutcome = bRereadSucceeded == bSucceeded &&
+                           std::equal(std::begin(Counts), std::end(Counts), RereadCounts) &&
+                           Hosts.Report.Lines == Report && Hosts.Report.Marks == Marks &&
+                           Workspace->Memory.Value == Values && Workspace->Memory.Flags == Flags;
+  if (!bSameOutcome) {
     __builtin_trap();
   }
   return 0;

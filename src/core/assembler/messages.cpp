@@ -94,7 +94,6 @@ bool TAssembler::CountError() {
 // A report line that carries a message: shown when OutputLine would show it, and the message
 // passed on with it.
 void TAssembler::MessageLine(const TReportMessage& Message, std::string_view Line) {
-  bStatementReads = true;
   if (!bReportsOn && !bReportEveryPass) return;
   Hosts.Report.OutputLine(Line);
   Hosts.Report.Message(Message);

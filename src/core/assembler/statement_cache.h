@@ -2,14 +2,15 @@
 // Instruction and data statements whose outcome depends only on their own text: an operand of
 // plain numbers, strings and registers plants the same number of bytes in every pass. A pass
 // that plants nothing moves the location counter by that number and reads on after the
-// operand, without parsing it again. A statement is found by its source, its line and the reading position after
-// its keyword; the records of a source are forgotten when its lines are read again, and all of
-// them when the keywords change (another processor).
+// operand, without parsing it again. A statement is found by its source, its line and the
+// reading position after its keyword; the records of a source are forgotten when its lines
+// are read again, and all of them when the keywords change (another processor).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "machine/source_provider.h"
+#include "machine/tokens.h"
 
 namespace quor {
 
@@ -22,9 +23,9 @@ enum TStatementFlag : uint8_t {
 };
 
 struct TStatementRecord {
-  uint16_t OperandStart = 0;  // the reading position after the keyword; 0 for no record
+  uint16_t OperandStart = 0;  // the reading position after the keyword
   uint16_t Resume = 0;        // where reading goes on after the operand
-  uint16_t Token = 0;         // the keyword
+  TToken Token = tNil;        // the keyword
   uint16_t TermPos = 0;       // the reading position after the last ","
   uint8_t Length = 0;         // the bytes the statement plants
   uint8_t Flags = 0;          // TStatementFlags
@@ -43,7 +44,7 @@ class TStatementCache {
   void ForgetSource(int cSlot);
   // The statement of line Line (1-based) of source cSlot whose keyword Token ends at
   // OperandStart, or null. KeywordGeneration names the keyword table now in use.
-  const TStatementRecord* Find(int cSlot, int32_t Line, int32_t OperandStart, uint16_t Token,
+  const TStatementRecord* Find(int cSlot, int32_t Line, int32_t OperandStart, TToken Token,
                                uint32_t KeywordGeneration) {
     if (KeywordGeneration != Generation) {
       Clear();

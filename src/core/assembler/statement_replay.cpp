@@ -105,7 +105,7 @@ void TAssembler::RunAndRecord(TToken Keyword, bool bDataList, TBody Body) {
 
   TStatementRecord Record;
   Record.OperandStart = static_cast<uint16_t>(OperandStart);
-  Record.Token = static_cast<uint16_t>(Keyword);
+  Record.Token = Keyword;
   Record.Length = static_cast<uint8_t>(Length);
   Record.ItemOffset = static_cast<uint8_t>(ItemOffset);
   if (bDataList) Record.Flags |= sfDataList;
