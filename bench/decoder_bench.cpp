@@ -10,7 +10,7 @@
 #include "allocation_counter.h"
 #include "common/mt19937.h"
 #include "disassembler/line_decoder.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor::bench {
 namespace {

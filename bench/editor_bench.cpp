@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/headless_editor.h"
-#include "editor/syntax_scanner.h"
+#include "editor/scanner/syntax_scanner.h"
 #include "synthetic_source.h"
 
 namespace quor::bench {

@@ -29,7 +29,7 @@
 
 #include "controls/console_view.h"
 #include "controls/hex_panel_view.h"
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 #include "settings/settings_store.h"
 #include "shell/emulator_page.h"
 #include "shell/main_window.h"

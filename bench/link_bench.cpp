@@ -18,7 +18,7 @@
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
 #include "link_runner.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "serial_port.h"
 #include "test_target_process.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/formatted_file_reader.h"
-#include "editor/formatted_file_writer.h"
+#include "editor/files/formatted_file_reader.h"
+#include "editor/files/formatted_file_writer.h"
 #include "editor/headless_editor.h"
 
 namespace {

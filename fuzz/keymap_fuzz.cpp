@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/headless_editor.h"
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;

@@ -11,7 +11,7 @@
 
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "common/mt19937.h"
 #include "common/text.h"
 #include "disassembler/velka/velka.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "workspace/headless_velka_host.h"
 
 namespace {

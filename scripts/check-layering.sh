@@ -1,48 +1,56 @@
 #!/usr/bin/env bash
-# Fails when a file of the core includes a folder at its own level or above it. The order,
-# lowest first: common; machine; isa; the engines (porting among them); workspace. A folder may include itself.
-# The breakpoint language reads the assembler's keyword table, lexer and symbols: that is
-# part of its job, so those three headers are the one crossing between engines.
+# The build keeps the layers in order: each layer of the core and of the desktop program sees
+# only its own headers and those of the layers it links (cmake/Layers.cmake), and with
+# QUOR_HEADER_CHECK every header is compiled on its own with only those. What the build
+# cannot see is checked here:
+#   - an include that climbs out of an include root ("../") or names an absolute path, in
+#     either form ("..." or <...>), or an include whose file is computed by a macro;
+#   - a source file that no CMakeLists.txt of its folder or above names, since its includes
+#     would never be compiled.
 set -euo pipefail
-cd "$(dirname "$0")/../src/core"
-
-level() {
-  case "$1" in
-    common) echo 0 ;;
-    machine) echo 1 ;;
-    isa) echo 2 ;;
-    assembler | emulator | disassembler | editor | link | porting | settings) echo 3 ;;
-    workspace) echo 4 ;;
-    *) echo 99 ;;
-  esac
-}
-
-allowed_crossing() {  # FILE INCLUDE
-  [[ "$1" == emulator/breakpoints/* ]] &&
-    [[ "$2" =~ ^assembler/(keyword_table|lexer|symbols)\.h$ ]]
-}
+cd "$(dirname "$0")/.."
 
 failures=0
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
 while IFS= read -r file; do
-  folder=${file%%/*}
-  own=$(level "$folder")
-  if [ "$own" = 99 ]; then
-    echo "$file: folder '$folder' has no place in the layer order (scripts/check-layering.sh)"
-    failures=$((failures + 1))
-    continue
-  fi
-  while IFS= read -r included; do
-    target=${included%%/*}
-    [ "$target" = "$folder" ] && continue
-    if [ "$(level "$target")" -ge "$own" ] && ! allowed_crossing "$file" "$included"; then
-      echo "$file includes $included: '$target' is not below '$folder'"
-      failures=$((failures + 1))
+  while IFS=: read -r line directive; do
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$directive")
+    case "$target" in
+      \"*\"* | \<*\>*)
+        name=${target:1}
+        name=${name%%[\">]*}
+        if [[ "$name" == /* || "$name" == ../* || "$name" == */../* || "$name" == ./* ]]; then
+          fail "$file:$line: include \"$name\" climbs out of the layers' include roots"
+        fi
+        ;;
+      *) fail "$file:$line: include of a computed name ($target)" ;;
+    esac
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" | sed -E 's/^([0-9]+):/\1:/')
+done < <(git ls-files --cached --others --exclude-standard 'src/*.h' 'src/*.cpp' 'tools/*.h' 'tools/*.cpp')
+
+# Every source file is named by the CMakeLists.txt of its own folder or of a folder above it
+# (by its path relative to that folder).
+while IFS= read -r file; do
+  dir=$(dirname "$file")
+  relative=$(basename "$file")
+  listed=false
+  while [ "$dir" != "." ] && [ "$dir" != "/" ]; do
+    if [ -f "$dir/CMakeLists.txt" ] && grep -qE "(^|[[:space:](])${relative//./\\.}([[:space:])]|$)" "$dir/CMakeLists.txt"; then
+      listed=true
+      break
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
-done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's#^\./##' | sort)
+    relative="$(basename "$dir")/$relative"
+    dir=$(dirname "$dir")
+  done
+  $listed || fail "$file: no CMakeLists.txt builds it"
+done < <(git ls-files --cached --others --exclude-standard 'src/*.cpp' 'tools/*.cpp')
 
 if [ "$failures" -gt 0 ]; then
-  echo "$failures include(s) break the layer order"
+  echo "$failures problem(s) the build cannot see"
   exit 1
 fi
-echo "Layering: every include points down"
+echo "Layering: every include stays within the include roots, every source file is built"

@@ -16,5 +16,5 @@ xvfb=$!
 trap 'kill "$xvfb" 2> /dev/null || true' EXIT
 sleep 1
 home=$(mktemp -d)
-DISPLAY=$display HOME=$home XDG_RUNTIME_DIR=$home "$build"/src/ui/shell/screenshot_scenes docs/screenshots examples
+DISPLAY=$display HOME=$home XDG_RUNTIME_DIR=$home "$build"/tools/screenshot_scenes docs/screenshots examples
 rm -rf "$home"

@@ -24,10 +24,11 @@ for corpus in fuzz/corpus/*/; do
     "$work/$name" "$corpus" 2>&1 | tail -n 3
 done
 
-# Release with GCC: every warning an error, the benchmarks included and each run once to check
-# its known results.
+# Release with GCC: every warning an error, every header compiled on its own within its layer,
+# the benchmarks included and each run once to check its known results.
 CC=gcc CXX=g++ cmake -S . -B build/ci-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUOR_TESTS=ON -DQUOR_BENCHMARKS=ON -DQUOR_WERROR=ON -DQUOR_SANITIZE=OFF -DQUOR_FUZZ=OFF
+  -DQUOR_TESTS=ON -DQUOR_BENCHMARKS=ON -DQUOR_WERROR=ON -DQUOR_SANITIZE=OFF -DQUOR_FUZZ=OFF \
+  -DQUOR_HEADER_CHECK=ON
 cmake --build build/ci-release
 scripts/bench-quick.sh build/ci-release
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "editor/editor_files.h"
+#include "editor/files/editor_files.h"
 #include "editor_session.h"
 
 namespace quor::cli {

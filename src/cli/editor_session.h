@@ -3,7 +3,7 @@
 // that a file's load or its damage gives on standard error.
 #include <string>
 
-#include "editor/editor_clock.h"
+#include "editor/document/editor_clock.h"
 #include "editor/headless_editor.h"
 
 namespace quor::cli {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assembler/file_definitions.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor::cli {
 

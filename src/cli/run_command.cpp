@@ -7,7 +7,7 @@
 
 #include "common/file_io.h"
 #include "disassembler/instruction_decoder.h"
-#include "emulator/breakpoints/tabs.h"
+#include "breakpoints/tabs.h"
 #include "workspace/profile_report.h"
 #include "stdin_pump.h"
 #include "workspace/headless_hosts.h"

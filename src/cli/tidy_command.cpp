@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "editor/tidy_editor_text.h"
+#include "editor/reformatter/tidy_editor_text.h"
 #include "editor_session.h"
 
 namespace quor::cli {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_clock.h"
+#include "editor/document/editor_clock.h"
 #include "editor/headless_editor.h"
 #include "quor_process.h"
 #include "scratch_folder.h"

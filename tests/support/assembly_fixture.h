@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/source_slots.h"
 #include "workspace/workspace.h"

@@ -11,7 +11,7 @@
 
 #include "controls/editor_view.h"
 #include "controls/qt_clipboard.h"
-#include "editor/source_syntax.h"
+#include "editor/scanner/source_syntax.h"
 
 namespace quor::test {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assembler/lex_position.h"
-#include "machine/source_provider.h"
+#include "image/source_provider.h"
 
 namespace quor {
 

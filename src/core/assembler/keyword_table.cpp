@@ -1,6 +1,6 @@
 #include "assembler/keyword_table.h"
 
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 #include "common/crc32.h"
 #include "common/text.h"
 

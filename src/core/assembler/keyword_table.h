@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/tokens.h"
+#include "keywords/tokens.h"
 #include "common/crc32.h"
 
 namespace quor {

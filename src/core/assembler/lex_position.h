@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/tokens.h"
+#include "keywords/tokens.h"
 
 namespace quor {
 

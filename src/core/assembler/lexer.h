@@ -10,7 +10,7 @@
 #include "assembler/item_cache.h"
 #include "assembler/keyword_table.h"
 #include "assembler/lex_position.h"
-#include "machine/source_provider.h"
+#include "image/source_provider.h"
 
 namespace quor {
 

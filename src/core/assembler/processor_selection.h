@@ -4,7 +4,7 @@
 // together: through Select, whether the command line, the processor selector or a
 // QUORSETCPU statement asks.
 #include "assembler/keyword_table.h"
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

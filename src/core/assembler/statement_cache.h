@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/source_provider.h"
-#include "machine/tokens.h"
+#include "image/source_provider.h"
+#include "keywords/tokens.h"
 
 namespace quor {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 #include "common/text.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "isa/instruction_table.h"
 #include "isa/operand_codes.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

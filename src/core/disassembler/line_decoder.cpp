@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "machine/source_provider.h"
+#include "image/source_provider.h"
 #include "disassembler/instruction_decoder.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

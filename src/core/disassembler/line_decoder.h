@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

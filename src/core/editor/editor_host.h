@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "editor/key_codes.h"
+#include "editor/commands/key_codes.h"
 
 namespace quor {
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "editor/editor.h"
-#include "editor/packed_time.h"
+#include "editor/document/packed_time.h"
 
 namespace quor {
 

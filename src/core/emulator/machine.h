@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "emulator/breakpoint_programs.h"
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 #include "emulator/emulator_host.h"
 #include "emulator/input_queue.h"
 #include "emulator/machine_notices.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "emulator/period_timer.h"
 #include "emulator/registers.h"
 

@@ -9,7 +9,7 @@
 
 #include "emulator/console.h"
 #include "emulator/registers.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

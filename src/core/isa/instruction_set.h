@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "machine/tokens.h"
+#include "keywords/tokens.h"
 
 namespace quor::isa {
 

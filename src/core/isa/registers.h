@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "isa/operand_codes.h"
-#include "machine/tokens.h"
+#include "keywords/tokens.h"
 
 namespace quor::isa {
 

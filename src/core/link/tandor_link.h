@@ -16,7 +16,7 @@
 #include "link/int_eval.h"
 #include "link/link_hosts.h"
 #include "link/link_trace.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "isa/instruction_set.h"
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 
 namespace quor::porting {
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "common/text.h"
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 
 namespace quor::porting {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

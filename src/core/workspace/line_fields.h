@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "machine/memory_image.h"
-#include "machine/source_provider.h"
+#include "image/memory_image.h"
+#include "image/source_provider.h"
 
 namespace quor {
 

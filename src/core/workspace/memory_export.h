@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

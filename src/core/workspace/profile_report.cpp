@@ -2,7 +2,7 @@
 
 #include "common/file_io.h"
 #include "disassembler/line_decoder.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 
 namespace quor {
 

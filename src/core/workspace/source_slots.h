@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "machine/source_provider.h"
+#include "image/source_provider.h"
 
 namespace quor {
 

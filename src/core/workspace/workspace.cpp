@@ -1,6 +1,6 @@
 #include "workspace/workspace.h"
 
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 #include "workspace/assembly_start.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "editor/fixed_font.h"
+#include "editor/view/fixed_font.h"
 
 namespace quor::ui {
 

@@ -4,7 +4,7 @@
 
 #include "controls/editor_view.h"
 #include "controls/qt_text.h"
-#include "editor/margin_texts.h"
+#include "editor/view/margin_texts.h"
 
 namespace quor::ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The system clipboard behind the editor's clipboard: text only, in Latin-1 (characters
 // outside it arrive as "?").
-#include "editor/clipboard.h"
+#include "editor/commands/clipboard.h"
 
 namespace quor::ui {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "emulator/breakpoints/tabs.h"
+#include "breakpoints/tabs.h"
 #include "emulator/debug_output_files.h"
 
 class QLineEdit;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "emulator/breakpoints/tabs.h"
+#include "breakpoints/tabs.h"
 #include "emulator/console.h"
 
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "emulator/register_display.h"
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/find_request.h"
+#include "editor/commands/find_request.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QIcon>
 
 #include "controls/qt_text.h"
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 #include "shell/main_window.h"
 #include "shell/qt_settings_store.h"
 #include "shell/support_folder.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "controls/qt_text.h"
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 #include "shell/code_page.h"
 #include "shell/config_page.h"
 #include "shell/emulator_page.h"

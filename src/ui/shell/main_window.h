@@ -12,9 +12,9 @@
 #include <string>
 
 #include "controls/qt_clipboard.h"
-#include "editor/editor_clock.h"
-#include "editor/find_request.h"
-#include "editor/support_files.h"
+#include "editor/document/editor_clock.h"
+#include "editor/commands/find_request.h"
+#include "editor/files/support_files.h"
 #include "settings/app_settings.h"
 #include "emulator/hex_memory_data.h"
 #include "emulator/register_display.h"

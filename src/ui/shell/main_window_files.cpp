@@ -10,7 +10,7 @@
 #include "common/file_io.h"
 #include "common/text.h"
 #include "controls/qt_text.h"
-#include "editor/editor_files.h"
+#include "editor/files/editor_files.h"
 #include "shell/code_page.h"
 #include "shell/config_page.h"
 #include "shell/velka_page.h"

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "editor/default_key_map.h"
+#include "editor/commands/default_key_map.h"
 
 namespace quor::ui {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/editor_view.h"
-#include "editor/source_syntax.h"
-#include "editor/support_files.h"
+#include "editor/scanner/source_syntax.h"
+#include "editor/files/support_files.h"
 
 namespace quor::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/qt_text.h"
-#include "editor/editor_files.h"
+#include "editor/files/editor_files.h"
 
 namespace quor::ui {
 

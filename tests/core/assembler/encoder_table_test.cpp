@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assembly_fixture.h"
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "machine/keyword_texts.h"
+#include "keywords/keyword_texts.h"
 #include "common/text.h"
 
 namespace quor {

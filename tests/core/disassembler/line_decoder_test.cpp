@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "assembly_fixture.h"
-#include "machine/source_provider.h"
-#include "machine/tokens.h"
+#include "image/source_provider.h"
+#include "keywords/tokens.h"
 #include "disassembler/instruction_decoder.h"
 #include "disassembler/line_decoder.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "isa/registers.h"
 
 namespace quor {

@@ -1,4 +1,4 @@
-#include "editor/clipboard_commands.h"
+#include "editor/commands/clipboard_commands.h"
 
 #include <gtest/gtest.h>
 

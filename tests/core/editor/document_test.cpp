@@ -1,8 +1,8 @@
-#include "editor/document.h"
+#include "editor/document/document.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/packed_time.h"
+#include "editor/document/packed_time.h"
 #include "editor_fixture.h"
 
 namespace quor::test {

@@ -1,4 +1,4 @@
-#include "editor/edit_commands.h"
+#include "editor/commands/edit_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/find_engine.h"
+#include "editor/commands/find_engine.h"
 
 #include <gtest/gtest.h>
 

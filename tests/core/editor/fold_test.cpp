@@ -1,4 +1,4 @@
-#include "editor/fold_model.h"
+#include "editor/view/fold_model.h"
 
 #include <gtest/gtest.h>
 

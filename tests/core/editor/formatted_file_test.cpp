@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_files.h"
-#include "editor/formatted_blocks.h"
+#include "editor/files/editor_files.h"
+#include "editor/files/formatted_blocks.h"
 #include "editor_fixture.h"
 #include "scratch_folder.h"
 

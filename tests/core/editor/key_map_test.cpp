@@ -1,4 +1,4 @@
-#include "editor/key_map.h"
+#include "editor/commands/key_map.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "editor/default_key_map.h"
-#include "editor/support_files.h"
+#include "editor/commands/default_key_map.h"
+#include "editor/files/support_files.h"
 #include "scratch_folder.h"
 
 namespace quor {

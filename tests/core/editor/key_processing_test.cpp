@@ -1,8 +1,8 @@
 // Keys and typed text reaching the editor: the key map, the owner's handlers, InsertText.
 #include <gtest/gtest.h>
 
-#include "editor/default_key_map.h"
-#include "editor/support_files.h"
+#include "editor/commands/default_key_map.h"
+#include "editor/files/support_files.h"
 #include "editor_fixture.h"
 
 namespace quor::test {

@@ -1,5 +1,5 @@
 // The margin's settings string and the layout of its fields.
-#include "editor/margin_fields.h"
+#include "editor/view/margin_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/markers.h"
+#include "editor/document/markers.h"
 
 #include <gtest/gtest.h>
 

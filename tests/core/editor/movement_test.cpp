@@ -1,4 +1,4 @@
-#include "editor/movement_commands.h"
+#include "editor/commands/movement_commands.h"
 
 #include <gtest/gtest.h>
 

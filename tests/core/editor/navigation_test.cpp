@@ -1,4 +1,4 @@
-#include "editor/line_navigation.h"
+#include "editor/view/line_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editor/packed_time.h"
+#include "editor/document/packed_time.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/editor_clock.h"
+#include "editor/document/editor_clock.h"
 
 namespace quor {
 namespace {

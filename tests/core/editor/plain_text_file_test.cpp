@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_files.h"
-#include "editor/plain_text_file.h"
-#include "editor/tidy_editor_text.h"
+#include "editor/files/editor_files.h"
+#include "editor/files/plain_text_file.h"
+#include "editor/reformatter/tidy_editor_text.h"
 #include "editor_fixture.h"
 #include "scratch_folder.h"
 

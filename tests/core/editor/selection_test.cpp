@@ -1,8 +1,8 @@
-#include "editor/selection_commands.h"
+#include "editor/commands/selection_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/pointer_commands.h"
+#include "editor/commands/pointer_commands.h"
 #include "editor_fixture.h"
 
 namespace quor::test {

@@ -1,6 +1,6 @@
 // The syntax scanner: the colouring stream of each kind of text, comment and fold depths
 // across lines, markers, and constants that fail to parse.
-#include "editor/syntax_scanner.h"
+#include "editor/scanner/syntax_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/token_classifier.h"
+#include "editor/scanner/token_classifier.h"
 
 namespace quor {
 namespace {

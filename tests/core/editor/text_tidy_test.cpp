@@ -1,6 +1,6 @@
 // The reformatter's column rules: labels, instructions, comments, nesting of blocks and
 // conditionals, quotes, block comments, and the wider operand distance of TextUglify.
-#include "editor/text_tidy.h"
+#include "editor/reformatter/text_tidy.h"
 
 #include <gtest/gtest.h>
 

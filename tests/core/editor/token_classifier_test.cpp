@@ -1,6 +1,6 @@
 // The source editors' token classifier: keywords in upper or lower case (the 6309 section
 // only while the 6309 is selected) and the operator and comment table.
-#include "editor/token_classifier.h"
+#include "editor/scanner/token_classifier.h"
 
 #include <gtest/gtest.h>
 

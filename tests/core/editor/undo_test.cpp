@@ -1,8 +1,8 @@
-#include "editor/undo_history.h"
+#include "editor/document/undo_history.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/packed_time.h"
+#include "editor/document/packed_time.h"
 #include "editor_fixture.h"
 
 namespace quor::test {

@@ -1,6 +1,6 @@
 // The mouse wheel: steps of 120 units, the walk each margin field makes, scrolling over the
 // text, and the Ctrl walks that go on into the next source.
-#include "editor/wheel_navigation.h"
+#include "editor/view/wheel_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // search carried into another source, and the copy for web posts.
 #include <gtest/gtest.h>
 
-#include "editor/find_request.h"
-#include "editor/web_post_copy.h"
+#include "editor/commands/find_request.h"
+#include "editor/commands/web_post_copy.h"
 #include "editor_fixture.h"
 
 namespace quor::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "emulator/register_display.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/headless_link_hosts.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "workspace/link_terminal.h"
 
 namespace quor {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 #include "scratch_folder.h"
 #include "workspace/headless_hosts.h"
 #include "workspace/workspace.h"

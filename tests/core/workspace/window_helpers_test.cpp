@@ -2,7 +2,7 @@
 // recent files.
 #include <gtest/gtest.h>
 
-#include "editor/support_files.h"
+#include "editor/files/support_files.h"
 #include "workspace/code_listing.h"
 #include "workspace/generic_template.h"
 #include "workspace/headless_hosts.h"

@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "disassembler/velka/velka.h"
 #include "disassembler/velka/velka_text.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

@@ -16,7 +16,7 @@
 #include "disassembler/velka/future_comments.h"
 #include "disassembler/velka/velka_host.h"
 #include "disassembler/velka/velka_symbols.h"
-#include "machine/cpu_type.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

@@ -8,7 +8,7 @@
 #include "disassembler/velka/number_readers.h"
 #include "disassembler/velka/velka.h"
 #include "disassembler/velka/velka_text.h"
-#include "machine/memory_image.h"
+#include "image/memory_image.h"
 
 namespace quor {
 

@@ -1,0 +1,36 @@
+# Runs the cases of layering_cases.cmake: each compiles `#include <Header>` (or "Header") with
+# a target's include directories and must fail or compile as the case says.
+file(MAKE_DIRECTORY ${WORK})
+set(Failures 0)
+
+function(check_include Target Form Header Expect Directories)
+  string(MAKE_C_IDENTIFIER "${Target}_${Form}_${Header}" Name)
+  if(Form STREQUAL "angled")
+    set(Line "#include <${Header}>")
+  else()
+    set(Line "#include \"${Header}\"")
+  endif()
+  file(WRITE ${WORK}/${Name}.cpp "${Line}\n")
+  string(REPLACE "|" ";" Directories "${Directories}")
+  set(Flags)
+  foreach(Directory IN LISTS Directories)
+    list(APPEND Flags -I${Directory})
+  endforeach()
+  execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -fPIC ${Flags} ${WORK}/${Name}.cpp
+                  RESULT_VARIABLE Result OUTPUT_QUIET ERROR_VARIABLE Errors)
+  # Failing for any other reason than the header not being found proves nothing.
+  if(Result EQUAL 0)
+    set(Outcome compiles)
+  elseif(Errors MATCHES "No such file|file not found")
+    set(Outcome fails)
+  else()
+    set(Outcome "fails for another reason")
+  endif()
+  if(Outcome STREQUAL Expect)
+    message(STATUS "${Target}: ${Line}: ${Outcome}, as it must")
+  else()
+    message(SEND_ERROR "${Target}: ${Line}: ${Outcome}, as it must not\n${Errors}")
+  endif()
+endfunction()
+
+include(${CASES})
