@@ -113,7 +113,6 @@ class THexPanelModel {
   void Press(int Column, int Row);
   bool DragTo(int Column, int Row);  // true when the start moved
   void Release() { bDragging = false; }
-  bool Dragging() const { return bDragging; }
   // A wheel turn: the deltas add up and scroll by whole notches of 120, back for positive.
   bool Wheel(int Delta);  // true when the start moved
 

@@ -62,11 +62,8 @@ class TMemoryImage {
     return (Address < 0 || Address > LastCell) ? LastCell : static_cast<uint32_t>(Address);
   }
 
-  // A byte or big-endian word as the views show it: no flag, stamp or counter changes.
+  // A byte as the views show it: no flag, stamp or counter changes.
   uint8_t ViewByte(uint32_t Address) const { return Value[CellIndex(Address)]; }
-  uint16_t ViewWord(uint32_t Address) const {
-    return static_cast<uint16_t>(ViewByte(Address) << 8 | ViewByte((Address + 1) & 0xFFFF));
-  }
 
   // Every cell back to its initial state.
   void Reset();

@@ -48,7 +48,6 @@ class TIntEval {
   // as the result and the item after the expression is looked at.
   bool Evaluate();
   int64_t Result() const { return FResult; }
-  int32_t Result32() const { return static_cast<int32_t>(FResult); }
   int32_t Error() const { return FError; }
   // The error of the current item itself (an unterminated string or character constant),
   // which becomes the evaluator's error when the item is consumed.

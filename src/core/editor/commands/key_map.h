@@ -71,7 +71,6 @@ class TKeyMaps {
 
   void ClearDefKeys() { DefKeyMap.ClearBindings(); }
   void ClearKeys() { KeyMap.reset(); }
-  void AddDefKey(const TKeyBinding& Binding) { DefKeyMap.Add(Binding); }
   void AddKey(const TKeyBinding& Binding);
   void AddDefKeys(std::string_view Text) { DefKeyMap.AddLines(Text); }
   void AddKeys(std::string_view Text);

@@ -7,11 +7,6 @@
 
 namespace quor {
 
-// The character at Column, a blank past the end of the text.
-inline char CharAtColumn(std::string_view Text, int32_t Column) {
-  return Column >= 1 && static_cast<size_t>(Column) <= Text.size() ? Text[Column - 1] : ' ';
-}
-
 // The column after the last character.
 inline int32_t EndColumn(std::string_view Text) { return static_cast<int32_t>(Text.size()) + 1; }
 

@@ -59,18 +59,6 @@ constexpr uint32_t Arithmetic(uint32_t Target, uint32_t Source, uint32_t CarryIn
 
 }  // namespace engine_detail
 
-template <TCPU_Type Cpu>
-QUOR_INLINE void TEngine<Cpu>::SetNZ8(uint8_t Result) {
-  using namespace engine_detail;
-  R.CC = static_cast<uint8_t>((R.CC & ~NZ) | NZ8(Result));
-}
-
-template <TCPU_Type Cpu>
-QUOR_INLINE void TEngine<Cpu>::SetNZ16(uint16_t Result) {
-  using namespace engine_detail;
-  R.CC = static_cast<uint8_t>((R.CC & ~NZ) | NZ16(Result));
-}
-
 // Loads, stores, tests and the logic instructions: N and Z from the value, V cleared.
 template <TCPU_Type Cpu>
 QUOR_INLINE uint8_t TEngine<Cpu>::Load8(uint8_t Data) {

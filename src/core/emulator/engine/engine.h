@@ -68,8 +68,6 @@ class TEngine {
   template <TMode Mode> uint16_t Operand16();
 
   // algorithms.h
-  void SetNZ8(uint8_t Result);
-  void SetNZ16(uint16_t Result);
   uint8_t Load8(uint8_t Data);
   uint16_t Load16(uint16_t Data);
   uint8_t And8(uint8_t Target, uint8_t Data);
