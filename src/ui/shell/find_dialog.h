@@ -26,7 +26,6 @@ class TFindDialog : public QDialog {
   const std::vector<std::string>& History() const { return Texts; }
 
   QComboBox* TextBox() const { return FindText; }
-  QCheckBox* CaseBox() const { return CaseSensitive; }
 
   void accept() override;
 

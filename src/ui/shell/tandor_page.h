@@ -37,11 +37,9 @@ class TTandorPage : public QWidget, public TLinkShell {
   TLinkConsole& TerminalOutput() { return TerminalOut; }
   TLinkConsole& TraceOutput() { return TraceOut; }
   TConsoleView& TerminalView() { return *TerminalCon; }
-  TConsoleView& TraceView() { return *TraceCon; }
   QComboBox& PortSelector() { return *PortBox; }
   QPushButton& OpenPortButton() { return *OpenBtn; }
   QLabel& PortState() { return *PortStateLabel; }
-  QCheckBox& EnableBox() { return *EnableTandorBox; }
   QCheckBox& EmulatedBox() { return *EmulateBox; }
   QCheckBox& ShowCommsBytesBox() { return *ShowCommsBox; }
   QCheckBox& ShowAllBox() { return *ShowEveryByteBox; }
