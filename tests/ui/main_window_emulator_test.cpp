@@ -59,6 +59,17 @@ void ClickMargin(ui::TEditorView& View, int32_t L, Qt::KeyboardModifiers Modifie
   QTest::mouseClick(&View, Qt::LeftButton, Modifiers, Point);
 }
 
+// A loop that PROFILE marks: LDB #10 on line 4, DECB on line 5, BNE on line 6.
+const std::vector<std::string> ProfiledLoop = {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1", "go LDB #10",
+                                               "again DECB",     " BNE again", " PROFILE = 0", " BRA *"};
+
+// F8 runs the machine for a moment, F8 again stops it.
+void RunAMoment(ui::TMainWindow& Window) {
+  QTest::keyClick(&Window, Qt::Key_F8);
+  QTest::qWait(100);
+  QTest::keyClick(&Window, Qt::Key_F8);
+}
+
 // A click on a check box's square (its middle may lie beyond its caption).
 void ClickBox(QCheckBox& Box) { QTest::mouseClick(&Box, Qt::LeftButton, {}, QPoint(6, Box.height() / 2)); }
 
@@ -292,16 +303,12 @@ void MainWindowEmulatorTest::AShiftDragPicksTheBreakpointTab() {
 
 void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
   TShellFixture F;
-  ui::TMainWindow& Window = F.Open(F.Write("prof.asm", {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1",
-                                                        "go LDB #10", "again DECB", " BNE again", " PROFILE = 0",
-                                                        " BRA *"}));
+  ui::TMainWindow& Window = F.Open(F.Write("prof.asm", ProfiledLoop));
   QVERIFY(F.Show());
   Window.Action(QStringLiteral("actToggleProfile"))->trigger();
   QVERIFY(Window.Settings().Values().ShowProfileData);
   F.ClickAssemble();
-  QTest::keyClick(&Window, Qt::Key_F8);
-  QTest::qWait(100);
-  QTest::keyClick(&Window, Qt::Key_F8);
+  RunAMoment(Window);
   QVERIFY(!Window.Workspace().Machine.Running());
   // DECB ran ten times at 2 cycles, BNE ten at 3; LDB once at 2.
   QCOMPARE(F.Editor(0).Document.Line(5)->UserMsg.substr(6), std::string(" : 20"));
@@ -316,14 +323,10 @@ void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
 
 void MainWindowEmulatorTest::TheUserColumnShowsOneKindOfData() {
   TShellFixture F;
-  ui::TMainWindow& Window = F.Open(F.Write("cols.asm", {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1",
-                                                        "go LDB #10", "again DECB", " BNE again", " PROFILE = 0",
-                                                        " BRA *"}));
+  ui::TMainWindow& Window = F.Open(F.Write("cols.asm", ProfiledLoop));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  QTest::keyClick(&Window, Qt::Key_F8);
-  QTest::qWait(100);
-  QTest::keyClick(&Window, Qt::Key_F8);
+  RunAMoment(Window);
   QVERIFY(!Window.Workspace().Machine.Running());
 
   // The two boxes of the Configuration page, ticked in turn: each clears the other, and the

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <initializer_list>
 
 namespace quor::ui {
 
@@ -97,48 +98,51 @@ void TMainWindow::RegisterCommands() {
 }
 
 void TMainWindow::ConnectControllers() {
+  // The parts of the settings, shown and asked in this order.
+  for (TSettingsPart* Part : std::initializer_list<TSettingsPart*>{
+           this, &AssemblyController, &EditorsController, &EmulatorController, &VelkaController, &TandorController}) {
+    SettingsController.AddPart(*Part);
+  }
   // What the settings change.
-  SettingsController.AddPart(*this);
-  SettingsController.AddPart(AssemblyController);
-  SettingsController.AddPart(EditorsController);
-  SettingsController.AddPart(EmulatorController);
-  SettingsController.AddPart(VelkaController);
-  SettingsController.AddPart(TandorController);
-  connect(&SettingsController, &TSettingsController::FlagChanged, &EditorsController, &TEditorsController::ApplyFlag);
-  connect(&SettingsController, &TSettingsController::FlagChanged, &VelkaController, &TVelkaController::ApplyFlag);
+  connect(&SettingsController, &TSettingsController::FlagChanged, this, [this](TAppFlag Flag) {
+    EditorsController.ApplyFlag(Flag);
+    VelkaController.ApplyFlag(Flag);
+  });
   connect(&SettingsController, &TSettingsController::ProcessorChosen, &EmulatorController,
           &TEmulatorController::SetCPUType);
   connect(&SettingsController, &TSettingsController::FontRequested, &EditorsController,
           &TEditorsController::ChooseEditorFont);
+  // The processor the emulator panel or a source selected, shown with the settings.
   connect(&EmulatorController, &TEmulatorController::ProcessorChanged, &SettingsController,
           &TSettingsController::ShowProcessor);
-  // What an assembly tells the others.
-  connect(&AssemblyController, &TAssemblyController::BusyChanged, &EditorsController, &TEditorsController::SetBusy);
   connect(&AssemblyController, &TAssemblyController::ProcessorSet, &SettingsController,
           &TSettingsController::ShowProcessor);
-  connect(&AssemblyController, &TAssemblyController::ColourRequested, &EmulatorController,
-          &TEmulatorController::SetMemoryPanelColour);
-  connect(&AssemblyController, &TAssemblyController::ColourRequested, &EditorsController,
-          &TEditorsController::ApplyColour);
-  // What the editors tell the others.
+  // While an assembly runs, nothing replaces the sources; its colour requests reach the
+  // memory windows and the editors.
+  connect(&AssemblyController, &TAssemblyController::BusyChanged, &EditorsController, &TEditorsController::SetBusy);
+  connect(&AssemblyController, &TAssemblyController::ColourRequested, this,
+          [this](int32_t Slot, uint32_t Colour, bool bBold) {
+            EmulatorController.SetMemoryPanelColour(Slot, Colour);
+            EditorsController.ApplyColour(Slot, Colour, bBold);
+          });
+  // What the editors ask of the others.
   connect(&EditorsController, &TEditorsController::EditorCreated, &EmulatorController,
           &TEmulatorController::AttachMargin);
   connect(&EditorsController, &TEditorsController::AssembleRequested, &AssemblyController,
           &TAssemblyController::Assemble);
   connect(&EditorsController, &TEditorsController::StopRunRequested, &EmulatorController,
           &TEmulatorController::StopRun);
-  connect(&EditorsController, &TEditorsController::SourcesReplaced, &AssemblyController,
-          &TAssemblyController::ForgetAssembly);
-  connect(&EditorsController, &TEditorsController::SourcesReplaced, &EmulatorController,
-          &TEmulatorController::ForgetRun);
-  connect(&EditorsController, &TEditorsController::EditorFontChanged, &AssemblyController,
-          &TAssemblyController::SetMemoFont);
-  connect(&EditorsController, &TEditorsController::EditorFontChanged, &SettingsController,
-          &TSettingsController::SetMemoFont);
-  connect(&EditorsController, &TEditorsController::EditorFontChanged, &EmulatorController,
-          &TEmulatorController::SetMemoFont);
-  connect(&EditorsController, &TEditorsController::EditorFontChanged, &VelkaController,
-          &TVelkaController::SetMemoFont);
+  connect(&EditorsController, &TEditorsController::SourcesReplaced, this, [this] {
+    AssemblyController.ForgetAssembly();
+    EmulatorController.ForgetRun();
+  });
+  // Every memo follows the editors' font.
+  connect(&EditorsController, &TEditorsController::EditorFontChanged, this, [this](const QFont& Font) {
+    AssemblyController.SetMemoFont(Font);
+    SettingsController.SetMemoFont(Font);
+    EmulatorController.SetMemoFont(Font);
+    VelkaController.SetMemoFont(Font);
+  });
   // A file Velka loads changes what the memory views show.
   connect(&VelkaController, &TVelkaController::MemoryChanged, &EmulatorController,
           &TEmulatorController::RefreshMemoryViews);

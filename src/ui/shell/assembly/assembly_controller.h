@@ -149,12 +149,15 @@ class TAssemblyController final : public QObject,
   QWidget* PanelOptionsWidget;
   TQtOptionControls Options;
 
+  // The assembler page: the panel's buttons and counts, the sources above the report.
   QWidget* AssemblerPage = nullptr;
-  QSplitter* SourceSplitter = nullptr;
   QPushButton* AssembleBtn = nullptr;
   QPushButton* AssembleEmulateBtn = nullptr;
-  QAction* AssembleEmulateAction = nullptr;
   QLabel* CountLabels[3] = {};
+  QSplitter* SourceSplitter = nullptr;
+  // Off while an assembly runs, like its button.
+  QAction* AssembleEmulateAction = nullptr;
+  // The other pages; the hidden one is made when it is first asked for.
   QPlainTextEdit* SymbolMemo = nullptr;
   TCodePage* CodeView = nullptr;
   QPlainTextEdit* HistoryPage = nullptr;

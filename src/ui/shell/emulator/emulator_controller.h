@@ -53,6 +53,8 @@ class TEmulatorController final : public QObject,
  public:
   explicit TEmulatorController(const TShellContext& Context);
   ~TEmulatorController() override;
+  // The assembly's stimulation input, which the Stimulation page edits.
+  TMemoryStimulation& Stimulation() { return StimulationInput; }
 
   // Builds the panel and the pages, run control and the memory windows over the workspace
   // (which outlives them).
@@ -66,18 +68,10 @@ class TEmulatorController final : public QObject,
   void CompleteStartUp();
   // At shut-down, first: the run stops, the function keys and the memory windows go.
   void ShutDown();
-
   // The side panel at the right of the pages.
   QWidget& SidePanel();
-  // What the code panels show, and the assembly's stimulation input.
+  // What the code panels show.
   THexDataProvider& MemoryData() { return *HexData; }
-  TMemoryStimulation& Stimulation() { return StimulationInput; }
-
-  TEmulatorPanel& Panel() { return *EmuPanel; }
-  TEmulatorPage& Page() { return *EmuPage; }
-  TProfilePage& ProfilePage() { return *Profile; }
-  TMemoryWindows& MemoryWindows() { return *MemoryForms; }
-  TRunControl& RunControl() { return *Run; }
 
   // --- emulator_commands.cpp
   // The emulator page in front; the run is then followed there.
@@ -137,6 +131,15 @@ class TEmulatorController final : public QObject,
   void ShowSettings(const TLayeredSettings& Stored) override;
   void KeepSettings(TLayeredSettings& Stored) override;
 
+  // For the tests, the scenes and the benchmarks: the panel, the pages and the memory windows
+  // as a user sees them.
+  TEmulatorPanel& Panel() { return *EmuPanel; }
+  TEmulatorPage& Page() { return *EmuPage; }
+  TProfilePage& ProfilePage() { return *Profile; }
+  TMemoryWindows& MemoryWindows() { return *MemoryForms; }
+  // Run control, which the panel's buttons, the menu and the function keys drive.
+  TRunControl& RunControl() { return *Run; }
+
  signals:
   // The processor chosen on the panel or the Configuration page.
   void ProcessorChanged(quor::TCPU_Type CPU);
@@ -183,22 +186,24 @@ class TEmulatorController final : public QObject,
   std::unique_ptr<THexMemoryData> HexData;
   std::unique_ptr<TRunControl> Run;
   std::unique_ptr<TMemoryWindows> MemoryForms;
+  // The editors' font, for the memory windows when the settings ask for it.
+  QFont EditorFont;
   // Run control's 30 ms run timer and the 300 ms start after "Assemble then Emulate".
   QTimer RunTimer;
   QTimer StartTimer;
   // A step or a run since the last assembly: stops show the run line.
   bool bHasRun = false;
-  bool bFollowExecution = true;
-  bool bTerminalRefreshQueued = false;
-  // The editors' font, for the memory windows when the settings ask for it.
-  QFont EditorFont;
 
+  // The side panel, and the corner button of the page row that hides it.
   TEmulatorPanel* EmuPanel = nullptr;
+  QPushButton* TogglePanelBtn = nullptr;
+  // "Follow Execution", shown on the panel.
+  bool bFollowExecution = true;
+  // The pages.
   TEmulatorPage* EmuPage = nullptr;
   TProfilePage* Profile = nullptr;
   TStimulationPage* Stimulus = nullptr;
   QPlainTextEdit* DebugMemo = nullptr;
-  QPushButton* TogglePanelBtn = nullptr;
   // The margin press that a Shift-drag continues from; cSlot -1 when none.
   struct TMarginDrag {
     int cSlot = -1;

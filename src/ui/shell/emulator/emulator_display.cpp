@@ -21,15 +21,7 @@ void TEmulatorController::ConsoleOut(uint8_t Ch) {
   // The engine itself follows a carriage return with a line feed.
   EmuPage->Terminal().WriteChar(Ch);
   // One repaint for all the characters of a run, once it has returned.
-  if (bTerminalRefreshQueued) return;
-  bTerminalRefreshQueued = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        bTerminalRefreshQueued = false;
-        EmuPage->TerminalView().Refresh();
-      },
-      Qt::QueuedConnection);
+  EmuPage->TerminalView().QueueRefresh();
 }
 
 void TEmulatorController::EmulationMsg(const std::string& Text) {
