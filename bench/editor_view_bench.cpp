@@ -98,9 +98,9 @@ struct TShownWindow {
     Window.show();
     QCoreApplication::processEvents();
   }
-  ui::TEditorView& ShownView() { return Window.Sources().Page(0)->View(); }
+  ui::TEditorView& ShownView() { return Window.Editors().Sources().Page(0)->View(); }
   bool Open() {
-    const bool bOpened = Window.LoadMainSource(SourcePath(), false);
+    const bool bOpened = Window.Editors().LoadMainSource(SourcePath(), false);
     ShownView().repaint();
     return bOpened && ShownView().Editor().Document.FnLines() == SourceLines;
   }

@@ -126,16 +126,16 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
   ui::TMainWindow Window({Settings, SupportFiles, Prompts}, Source.Path);
   Window.resize(1280, 900);
   Window.show();
-  Window.Assemble(false);
-  if (Window.Workspace().Assembler.nErrors != 0 || Window.MemoryWindows().Count() != 1) {
+  Window.Assembly().Assemble(false);
+  if (Window.Workspace().Assembler.nErrors != 0 || Window.Emulator().MemoryWindows().Count() != 1) {
     return State.SkipWithError("the benchmark program did not assemble with its memory window");
   }
-  Window.ShowEmulatorPage();
+  Window.Emulator().ShowPage();
   // Arg 10: the display at every tick; 1: at every tenth.
-  Window.EmulatorPage().UpdateRate().setValue(static_cast<int>(State.range(0)));
-  Window.RunControl().SetSpeedPosition(MaxSpeedPosition);
-  Window.RunControl().SetFast(true);
-  QWidget& Terminal = Window.EmulatorPage().TerminalView();
+  Window.Emulator().Page().UpdateRate().setValue(static_cast<int>(State.range(0)));
+  Window.Emulator().RunControl().SetSpeedPosition(MaxSpeedPosition);
+  Window.Emulator().RunControl().SetFast(true);
+  QWidget& Terminal = Window.Emulator().Page().TerminalView();
   Terminal.setFocus();
   TKeyWatch Keys;
   Terminal.installEventFilter(&Keys);
@@ -147,7 +147,7 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
     const double StartCpu = ProcessSeconds();
     QElapsedTimer Wall;
     Wall.start();
-    Window.RunEmulation();
+    Window.Emulator().RunEmulation();
     // The program's own event loop, sleeping between its events as it does for a user, with a
     // key now and then, at no fixed place in the tick.
     QEventLoop Loop;
@@ -157,7 +157,7 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
     QTimer::singleShot(static_cast<int>(RunSeconds * 1000), &Loop, &QEventLoop::quit);
     Loop.exec();
     Typing.stop();
-    Window.RunEmulation();  // stops
+    Window.Emulator().RunEmulation();  // stops
     const double Cycles = static_cast<double>(Machine.TotalCycles - StartCycles);
     CpuRate = Cycles / (ProcessSeconds() - StartCpu);
     WallRate = Cycles / (static_cast<double>(Wall.nsecsElapsed()) * 1e-9);

@@ -40,7 +40,7 @@ void MainWindowAssembleTest::AnErrorIsFoundFollowedAndFixed() {
   F.ClickAssemble();
   const int Row = F.ReportRow("\"err.asm\":");
   QVERIFY2(Row >= 0, "the report names the source");
-  const std::string Message = ui::ToLatin1(Window.Report().LineText(Row));
+  const std::string Message = ui::ToLatin1(Window.Assembly().Report().LineText(Row));
   QVERIFY2(Message.find(":    3") != std::string::npos, Message.c_str());
   QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("Errors"))->text(), QStringLiteral("1"));
 
@@ -72,7 +72,7 @@ void MainWindowAssembleTest::AnErrorIsFoundFollowedAndFixed() {
   QVERIFY(F.Editor(0).Document.GetErrorStr(3).empty());
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x1002), uint8_t(0x86));
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x1003), uint8_t(2));
-  QCOMPARE(Window.AssembleButton().text(), QStringLiteral("Assemble"));
+  QCOMPARE(Window.Assembly().AssembleButton().text(), QStringLiteral("Assemble"));
 }
 
 void MainWindowAssembleTest::AbortStopsAnAssemblyThatRunsForEver() {
@@ -83,17 +83,17 @@ void MainWindowAssembleTest::AbortStopsAnAssemblyThatRunsForEver() {
   bool bNewEnabled = true;
   // The click comes from the event processing inside the running assembly.
   QTimer::singleShot(400, &Window, [&] {
-    CaptionWhileRunning = Window.AssembleButton().text();
+    CaptionWhileRunning = Window.Assembly().AssembleButton().text();
     bNewEnabled = Window.Action(QStringLiteral("actNew"))->isEnabled();
     F.ClickAssemble();
   });
   F.ClickAssemble();
   QCOMPARE(CaptionWhileRunning, QStringLiteral("ABORT!"));
   QVERIFY2(!bNewEnabled, "nothing may replace the sources while they are assembled");
-  QVERIFY(!Window.Assembling());
+  QVERIFY(!Window.Assembly().Assembling());
   QCOMPARE(F.ReportLines().back(), std::string("ABORTED!"));
   QCOMPARE(Window.findChild<QLabel*>(QStringLiteral("Errors"))->text(), QStringLiteral("?"));
-  QCOMPARE(Window.AssembleButton().text(), QStringLiteral("Assemble"));
+  QCOMPARE(Window.Assembly().AssembleButton().text(), QStringLiteral("Assemble"));
   QVERIFY(Window.Action(QStringLiteral("actNew"))->isEnabled());
 }
 
@@ -103,7 +103,7 @@ void MainWindowAssembleTest::AnEmptySourceIsNotAssembled() {
   QVERIFY(F.Show());
   F.ClickAssemble();
   QVERIFY(F.ReportLines().empty());
-  QCOMPARE(Window.AssembleButton().text(), QStringLiteral("Assemble"));
+  QCOMPARE(Window.Assembly().AssembleButton().text(), QStringLiteral("Assemble"));
 }
 
 void MainWindowAssembleTest::TheQuestionOpensTheHiddenPage() {
@@ -134,7 +134,7 @@ void MainWindowAssembleTest::OptionControlsFeedTheNextAssembly() {
   F.ClickAssemble();
   QVERIFY(Pages.isTabVisible(OptionsTab));
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x2000), uint8_t(5));
-  const std::vector<ui::TOptionControl*>& Controls = Window.OptionControls().Controls();
+  const std::vector<ui::TOptionControl*>& Controls = Window.Assembly().OptionControls().Controls();
   QCOMPARE(Controls.size(), size_t(2));
   // Laid out in the source's order, top to bottom.
   Pages.setCurrentIndex(OptionsTab);
@@ -160,14 +160,14 @@ void MainWindowAssembleTest::IncludedSourcesGetTabsOfTheirOwn() {
   ui::TMainWindow& Window = F.Open(F.Write("main.asm", {" ORG $100", " INCLUDE \"part.asm\"", " DB value"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  QCOMPARE(Window.Sources().count(), 2);
-  QCOMPARE(Window.Sources().tabText(1), QStringLiteral("part.asm"));
+  QCOMPARE(Window.Editors().Sources().count(), 2);
+  QCOMPARE(Window.Editors().Sources().tabText(1), QStringLiteral("part.asm"));
   QCOMPARE(F.Editor(1).Document.GetLineText(1), std::string("value EQU 3"));
   QVERIFY(!F.Editor(1).Document.FDocChanged);
   // The tab's text is what the next assembly reads.
   F.Editor(1).Document.SetLineText(1, "value EQU 4");
   F.ClickAssemble();
-  QCOMPARE(Window.Sources().count(), 2);
+  QCOMPARE(Window.Editors().Sources().count(), 2);
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x101), uint8_t(4));
 }
 
@@ -175,12 +175,12 @@ void MainWindowAssembleTest::AssembleThenEmulateRunsTheMachine() {
   TShellFixture F;
   ui::TMainWindow& Window = F.Open(F.Write("run.asm", {"Quor_PC EQU go", " ORG $3000", "go LDA #$41", " FCB $15"}));
   QVERIFY(F.Show());
-  Window.Assemble(true);
+  Window.Assembly().Assemble(true);
   // Emulate brings the emulator page to the front: the stop's message goes to its list.
-  QListWidget& Messages = Window.EmulatorPage().Messages();
+  QListWidget& Messages = Window.Emulator().Page().Messages();
   QTRY_VERIFY_WITH_TIMEOUT(Messages.count() > 0, 5000);
   QVERIFY(Messages.item(Messages.count() - 1)->text().startsWith(QStringLiteral("Unknown instruction")));
-  QCOMPARE(Window.PageRow().currentWidget(), &Window.EmulatorPage());
+  QCOMPARE(Window.PageRow().currentWidget(), &Window.Emulator().Page());
   QCOMPARE(Window.Workspace().Machine.Registers.A, uint8_t(0x41));
   QVERIFY(Window.StatusText().text().startsWith(QStringLiteral("Unknown instruction")));
 }
@@ -194,8 +194,8 @@ void MainWindowAssembleTest::EnvironmentDirectivesReachTheWindow() {
   QCOMPARE(Window.Workspace().Assembler.MultipassCnt, 3);
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x10), uint8_t(2));  // the last run's number
   QCOMPARE(Window.Workspace().CPU(), ct6309);
-  QCOMPARE(Window.Settings().combCPUType, int64_t(1));
-  const TColorOverride& Comment = Window.Sources().Look().FTextFont.Overrides[OvComment];
+  QCOMPARE(Window.Settings().Values().combCPUType, int64_t(1));
+  const TColorOverride& Comment = Window.Editors().Sources().Look().FTextFont.Overrides[OvComment];
   QCOMPARE(Comment.OColor, uint32_t(0x008000));
   QVERIFY(!Comment.OBold);
   QCOMPARE(F.View(0).Appearance().FTextFont.Overrides[OvComment].OColor, uint32_t(0x008000));

@@ -1,11 +1,13 @@
 // The emulator pages through whole user tasks: the example program run and typed to on the
 // terminal, stepping with the register fields, breakpoints set in the margin (plain, and one
-// that runs a breakpoint program), the profile figures in the editors, a memory window that a
-// source asks for, and Velka turning the assembled bytes back into the same source.
+// that runs a breakpoint program), the profile figures in the editors and the user column that
+// shows either them or the assembly data, a memory window that a source asks for, and Velka
+// turning the assembled bytes back into the same source.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -37,7 +39,7 @@ const std::string ExampleDefinition = QUOR_EXAMPLES "/emulator_tour.def";
 
 // A line of the terminal.
 std::string TerminalLine(ui::TMainWindow& Window, int Row) {
-  return Window.EmulatorPage().Terminal().ReadScreenLine(Row);
+  return Window.Emulator().Page().Terminal().ReadScreenLine(Row);
 }
 
 // A point in the breakpoint margin (the editor's second user field) of line L; (-1, -1) when
@@ -56,6 +58,20 @@ void ClickMargin(ui::TEditorView& View, int32_t L, Qt::KeyboardModifiers Modifie
   QVERIFY2(Point.x() >= 0, "no breakpoint margin on that line");
   QTest::mouseClick(&View, Qt::LeftButton, Modifiers, Point);
 }
+
+// A loop that PROFILE marks: LDB #10 on line 4, DECB on line 5, BNE on line 6.
+const std::vector<std::string> ProfiledLoop = {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1", "go LDB #10",
+                                               "again DECB",     " BNE again", " PROFILE = 0", " BRA *"};
+
+// F8 runs the machine for a moment, F8 again stops it.
+void RunAMoment(ui::TMainWindow& Window) {
+  QTest::keyClick(&Window, Qt::Key_F8);
+  QTest::qWait(100);
+  QTest::keyClick(&Window, Qt::Key_F8);
+}
+
+// A click on a check box's square (its middle may lie beyond its caption).
+void ClickBox(QCheckBox& Box) { QTest::mouseClick(&Box, Qt::LeftButton, {}, QPoint(6, Box.height() / 2)); }
 
 void SendMouse(QWidget& Widget, QEvent::Type Type, QPoint Point, Qt::MouseButtons Buttons,
                Qt::KeyboardModifiers Modifiers) {
@@ -76,6 +92,7 @@ class MainWindowEmulatorTest : public QObject {
   void ABreakpointProgramStopsOnlyWhenItSaysSo();
   void AShiftDragPicksTheBreakpointTab();
   void ProfileFiguresFillTheProfiledLines();
+  void TheUserColumnShowsOneKindOfData();
   void SourcesOpenMemoryWindows();
   void CodePanelsScrollAndLeadToTheSource();
   void VelkaTurnsTheBytesBackIntoTheSameSource();
@@ -88,15 +105,15 @@ void MainWindowEmulatorTest::TheTerminalEchoesWhatIsTyped() {
   QVERIFY(F.Show());
   F.ClickAssemble();
   QVERIFY(Window.Workspace().Assembler.nErrors == 0);
-  Window.ShowEmulatorPage();
+  Window.Emulator().ShowPage();
   QTest::keyClick(&Window, Qt::Key_F8);
-  QCOMPARE(Window.EmulatorPanel().RunButton()->text(), QStringLiteral("WAIT"));
+  QCOMPARE(Window.Emulator().Panel().RunButton()->text(), QStringLiteral("WAIT"));
   QTRY_COMPARE_WITH_TIMEOUT(TerminalLine(Window, 0), std::string("Type here: every key comes back."), 5000);
 
   // Keys reach the program only once the terminal has the focus. (The offscreen platform
   // activates the memory window the source opened; a user's click would bring the main
   // window back first.)
-  ui::TConsoleView& Terminal = Window.EmulatorPage().TerminalView();
+  ui::TConsoleView& Terminal = Window.Emulator().Page().TerminalView();
   Window.activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&Window));
   QTest::mouseClick(&Terminal, Qt::LeftButton);
@@ -105,10 +122,10 @@ void MainWindowEmulatorTest::TheTerminalEchoesWhatIsTyped() {
   QTRY_COMPARE_WITH_TIMEOUT(TerminalLine(Window, 1), std::string("hello"), 5000);
 
   QTest::keyClick(&Terminal, Qt::Key_F8);  // the function keys come before the terminal
-  QCOMPARE(Window.EmulatorPanel().RunButton()->text(), QStringLiteral("RUN"));
+  QCOMPARE(Window.Emulator().Panel().RunButton()->text(), QStringLiteral("RUN"));
   QVERIFY(!Window.Workspace().Machine.Running());
   // The counter's memory window shows the busy loop's count.
-  ui::TMemoryForm* Counter = Window.MemoryWindows().Form(0);
+  ui::TMemoryForm* Counter = Window.Emulator().MemoryWindows().Form(0);
   QVERIFY(Counter);
   const TMemoryImage& Memory = Window.Workspace().Memory;
   QCOMPARE(Counter->Panel().Model().Byte(1).Raw, Memory.ViewByte(0x401));
@@ -120,7 +137,7 @@ void MainWindowEmulatorTest::StepsShowTheRegistersAndFieldsEditThem() {
       F.Open(F.Write("step.asm", {"Quor_PC EQU go", " ORG $2000", "go LDA #$3C", " LDX #$1234", " BRA go"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  ui::TEmulatorPanel& Panel = Window.EmulatorPanel();
+  ui::TEmulatorPanel& Panel = Window.Emulator().Panel();
   QLineEdit& PC = *Panel.RegisterEdit(TRegisterField::rfPC);
   QLineEdit& A = *Panel.RegisterEdit(TRegisterField::rfA);
   // The first step after an assembly shows the reset state.
@@ -156,10 +173,10 @@ void MainWindowEmulatorTest::RegisterFieldsFollowARunAndSettleWhenItStops() {
   ui::TMainWindow& Window = F.Open(F.Write("count.asm", {"Quor_PC EQU go", " ORG $2000", "go LEAX 1,X", " BRA go"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  Window.ShowEmulatorPage();
-  ui::TEmulatorPanel& Panel = Window.EmulatorPanel();
+  Window.Emulator().ShowPage();
+  ui::TEmulatorPanel& Panel = Window.Emulator().Panel();
   ui::TLiveLineEdit& X = *Panel.RegisterEdit(TRegisterField::rfX);
-  ui::TLiveLineEdit& Instruction = Window.EmulatorPage().EmuLine();
+  ui::TLiveLineEdit& Instruction = Window.Emulator().Page().EmuLine();
   QTest::keyClick(&Window, Qt::Key_F8);
   // The field counts along with the run.
   QTRY_VERIFY_WITH_TIMEOUT(X.ShownText() != QStringLiteral("0000"), 5000);
@@ -196,7 +213,7 @@ void MainWindowEmulatorTest::AMarginBreakpointStopsTheRunOnItsLine() {
   QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 5), uint8_t(0x0F));
   QCOMPARE(Window.Workspace().Memory.Marks[0x2003] & 0x0F, 0x0F);  // at once, before any rebuild
 
-  QTest::mouseClick(Window.EmulatorPanel().RunButton(), Qt::LeftButton);
+  QTest::mouseClick(Window.Emulator().Panel().RunButton(), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!Window.Workspace().Machine.Running(), 5000);
   QCOMPARE(Window.Workspace().Machine.Registers.PC, uint16_t(0x2003));
   QCOMPARE(F.Editor(0).View.FRunLine, 5);
@@ -221,9 +238,9 @@ void MainWindowEmulatorTest::ABreakpointProgramStopsOnlyWhenItSaysSo() {
   QVERIFY(F.Show());
   F.ClickAssemble();
   // Tab 1's program, typed in: compiled as it changes, its listing under it.
-  Window.ShowEmulatorPage();
-  ui::TBreakpointPage& Code = Window.EmulatorPage().Breakpoints();
-  Window.EmulatorPage().ShowBreakpointCode();
+  Window.Emulator().ShowPage();
+  ui::TBreakpointPage& Code = Window.Emulator().Page().Breakpoints();
+  Window.Emulator().Page().ShowBreakpointCode();
   Code.SelectTab(1);
   Code.Memo(1)->clear();
   QTest::keyClicks(Code.Memo(1), "a = 5");
@@ -235,7 +252,7 @@ void MainWindowEmulatorTest::ABreakpointProgramStopsOnlyWhenItSaysSo() {
   QVERIFY(Code.ReportBox()->toPlainText().startsWith(QStringLiteral("Syntax_Error")));
 
   // Shift-click: the line runs tab 1's program, which stops the run only when A is 5.
-  Window.ShowAssemblerPage();
+  Window.Assembly().ShowAssemblerPage();
   ClickMargin(F.View(0), 5, Qt::ShiftModifier);
   QCOMPARE(Window.Workspace().LineBreakpoints.Nibble(0, 5), uint8_t(1));
   QTest::keyClick(&Window, Qt::Key_F8);
@@ -286,16 +303,12 @@ void MainWindowEmulatorTest::AShiftDragPicksTheBreakpointTab() {
 
 void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
   TShellFixture F;
-  ui::TMainWindow& Window = F.Open(F.Write("prof.asm", {"Quor_PC EQU go", " ORG $2000", " PROFILE = 1",
-                                                        "go LDB #10", "again DECB", " BNE again", " PROFILE = 0",
-                                                        " BRA *"}));
+  ui::TMainWindow& Window = F.Open(F.Write("prof.asm", ProfiledLoop));
   QVERIFY(F.Show());
   Window.Action(QStringLiteral("actToggleProfile"))->trigger();
-  QVERIFY(Window.Settings().ShowProfileData);
+  QVERIFY(Window.Settings().Values().ShowProfileData);
   F.ClickAssemble();
-  QTest::keyClick(&Window, Qt::Key_F8);
-  QTest::qWait(100);
-  QTest::keyClick(&Window, Qt::Key_F8);
+  RunAMoment(Window);
   QVERIFY(!Window.Workspace().Machine.Running());
   // DECB ran ten times at 2 cycles, BNE ten at 3; LDB once at 2.
   QCOMPARE(F.Editor(0).Document.Line(5)->UserMsg.substr(6), std::string(" : 20"));
@@ -303,9 +316,55 @@ void MainWindowEmulatorTest::ProfileFiguresFillTheProfiledLines() {
   QCOMPARE(F.Editor(0).Document.Line(4)->UserMsg.substr(6), std::string(" : 2"));
   QCOMPARE(F.Editor(0).Document.Line(8)->UserMsg, std::string());  // not profiled
   // The profile page lists the profiled addresses.
-  Window.PageRow().setCurrentWidget(&Window.ProfilePage());
-  const QString Report = Window.ProfilePage().Memo().toPlainText();
+  Window.PageRow().setCurrentWidget(&Window.Emulator().ProfilePage());
+  const QString Report = Window.Emulator().ProfilePage().Memo().toPlainText();
   QVERIFY2(Report.startsWith(QStringLiteral("8192    ,1      ,2       ,")), qPrintable(Report));
+}
+
+void MainWindowEmulatorTest::TheUserColumnShowsOneKindOfData() {
+  TShellFixture F;
+  ui::TMainWindow& Window = F.Open(F.Write("cols.asm", ProfiledLoop));
+  QVERIFY(F.Show());
+  F.ClickAssemble();
+  RunAMoment(Window);
+  QVERIFY(!Window.Workspace().Machine.Running());
+
+  // The two boxes of the Configuration page, ticked in turn: each clears the other, and the
+  // editors' column takes the width and the texts of the data ticked.
+  ui::TConfigPage& Page = Window.Settings().Page();
+  Window.PageRow().setCurrentWidget(&Page);
+  QCheckBox& Assembly = *Page.Box(&TAppSettings::ShowAssemblyData);
+  QCheckBox& Profile = *Page.Box(&TAppSettings::ShowProfileData);
+  struct TStep {
+    QCheckBox* Ticked;
+    bool bAssembly, bProfile;
+    int Width;  // 0: no column
+    // The texts of lines 4 (LDB #10) and 5 (DECB): in full, or the end after the run's stamp.
+    std::string Line4, Line5;
+  };
+  const TStep Steps[] = {{&Assembly, true, false, 32, "2000 C6 0A", "2002 5A"},
+                         {&Profile, false, true, 25, " : 2", " : 20"},
+                         {&Assembly, true, false, 32, "2000 C6 0A", "2002 5A"},
+                         {&Assembly, false, false, 0, "", ""}};
+  for (const TStep& Step : Steps) {
+    QVERIFY(Step.Ticked->isVisible());
+    ClickBox(*Step.Ticked);
+    QCOMPARE(Assembly.isChecked(), Step.bAssembly);
+    QCOMPARE(Profile.isChecked(), Step.bProfile);
+    QCOMPARE(Window.Settings().Values().ShowAssemblyData, Step.bAssembly);
+    QCOMPARE(Window.Settings().Values().ShowProfileData, Step.bProfile);
+    const TEditorAppearance& Look = F.View(0).Appearance();
+    QCOMPARE(Look.FVisibleFields.Has(vfUser), Step.Width != 0);
+    if (Step.Width != 0) QCOMPARE(Look.FUserWidthChars, Step.Width);
+    const std::string& Line4 = F.Editor(0).Document.Line(4)->UserMsg;
+    const std::string& Line5 = F.Editor(0).Document.Line(5)->UserMsg;
+    if (Step.bProfile) {
+      QVERIFY2(Line4.ends_with(Step.Line4) && Line5.ends_with(Step.Line5), (Line4 + " / " + Line5).c_str());
+    } else {
+      QCOMPARE(Line4, Step.Line4);
+      QCOMPARE(Line5, Step.Line5);
+    }
+  }
 }
 
 void MainWindowEmulatorTest::SourcesOpenMemoryWindows() {
@@ -314,7 +373,7 @@ void MainWindowEmulatorTest::SourcesOpenMemoryWindows() {
                                                        " ORG $3000", " DB 7, \"AB\""}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  ui::TMemoryWindows& Windows = Window.MemoryWindows();
+  ui::TMemoryWindows& Windows = Window.Emulator().MemoryWindows();
   QCOMPARE(Windows.Count(), 2);
   ui::TMemoryForm& Table = *Windows.Form(0);
   QCOMPARE(Table.windowTitle(), QStringLiteral("Table"));
@@ -331,7 +390,7 @@ void MainWindowEmulatorTest::SourcesOpenMemoryWindows() {
   // for goes.
   Table.move(40, 50);
   F.Write("mem.asm", {" QUORMEM $3000, \"Table\", 8", " ORG $3000", " DB 7"});
-  Window.LoadMainSource(QDir(F.Folder.path()).filePath(QStringLiteral("mem.asm")).toStdString());
+  Window.Editors().LoadMainSource(QDir(F.Folder.path()).filePath(QStringLiteral("mem.asm")).toStdString());
   F.ClickAssemble();
   QCOMPARE(Windows.Count(), 1);
   Window.close();
@@ -345,8 +404,8 @@ void MainWindowEmulatorTest::CodePanelsScrollAndLeadToTheSource() {
                                                         " LDB $2011", "here BRA here", " ORG $2010", " DB 0, 0"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  Window.PageRow().setCurrentWidget(&Window.CodePage());
-  ui::TCodePage& Code = Window.CodePage();
+  Window.PageRow().setCurrentWidget(&Window.Assembly().CodePage());
+  ui::TCodePage& Code = Window.Assembly().CodePage();
   ui::THexPanelView& Left = Code.Panel(0);
   // The scroll bar's position times the bytes per line is the first address.
   Code.ScrollBar(0).setValue(0x200);
@@ -392,19 +451,19 @@ void MainWindowEmulatorTest::VelkaTurnsTheBytesBackIntoTheSameSource() {
   F.ClickAssemble();
   const std::vector<uint8_t> Assembled(Window.Workspace().Memory.Value.begin() + 0x1000,
                                        Window.Workspace().Memory.Value.begin() + 0x1046);
-  Window.Configuration().Box(&TAppSettings::bEnableVelka)->setChecked(true);
-  ui::TVelkaPage& Velka = Window.VelkaPage();
+  Window.Settings().Page().Box(&TAppSettings::bEnableVelka)->setChecked(true);
+  ui::TVelkaPage& Velka = Window.Velka().Page();
   QVERIFY(Window.PageRow().isTabVisible(Window.PageRow().indexOf(&Velka)));
   Window.PageRow().setCurrentWidget(&Velka);
   F.Prompts.OpenName = ui::FromFileName(ExampleDefinition);
-  Window.OpenSource();  // Open on the Velka page opens a definition
+  Window.Editors().OpenSource();  // Open on the Velka page opens a definition
   QVERIFY(Velka.Definition().toPlainText().contains(QStringLiteral("i @1024")));
   QTest::mouseClick(&Velka.DisassembleButton(), Qt::LeftButton);
   const QString Output = Velka.OutputMemo().toPlainText();
   QVERIFY2(Output.contains(QStringLiteral("quorcharin")), qPrintable(Output));
 
   QTest::mouseClick(&Velka.CopyButton(), Qt::LeftButton);
-  QCOMPARE(Window.Sources().tabText(0), QStringLiteral("NEWFILE.ASM"));
+  QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("NEWFILE.ASM"));
   Window.Workspace().Memory.Reset();
   F.ClickAssemble();
   QCOMPARE(Window.Workspace().Assembler.nErrors, 0);
@@ -417,12 +476,12 @@ void MainWindowEmulatorTest::VelkaAsksBeforeANewDefinitionReplacesAChangedOne() 
   TShellFixture F;
   ui::TMainWindow& Window = F.Open();
   QVERIFY(F.Show());
-  Window.Configuration().Box(&TAppSettings::bEnableVelka)->setChecked(true);
-  ui::TVelkaPage& Velka = Window.VelkaPage();
+  Window.Settings().Page().Box(&TAppSettings::bEnableVelka)->setChecked(true);
+  ui::TVelkaPage& Velka = Window.Velka().Page();
   Window.PageRow().setCurrentWidget(&Velka);
   QTest::keyClicks(&Velka.Definition(), "o 1000");
   F.Prompts.Answers = {ui::TSaveAnswer::saCancel};
-  Window.NewSource();
+  Window.Editors().NewSource();
   QCOMPARE(F.Prompts.Questions.back(), QStringLiteral("(Velka) Save the new definition?"));
   QCOMPARE(Velka.Definition().toPlainText(), QStringLiteral("o 1000"));  // Cancel keeps it
 
@@ -430,7 +489,7 @@ void MainWindowEmulatorTest::VelkaAsksBeforeANewDefinitionReplacesAChangedOne() 
   const QString Saved = QDir(F.Folder.path()).filePath(QStringLiteral("mine.def"));
   F.Prompts.SaveName = Saved;
   F.Prompts.Answers = {ui::TSaveAnswer::saYes};
-  Window.NewSource();
+  Window.Editors().NewSource();
   QVERIFY(Velka.Definition().toPlainText().isEmpty());
   QFile File(Saved);
   QVERIFY(File.open(QIODevice::ReadOnly));

@@ -55,7 +55,7 @@ void MainWindowFilesTest::NewAsksToSaveAModifiedSource() {
   Window.Action(QStringLiteral("actNew"))->trigger();
   QCOMPARE(FileText(Source), std::string(" NOP ; changed\r\n"));
   QCOMPARE(F.Editor(0).Document.GetLineText(1), std::string());
-  QCOMPARE(Window.Sources().tabText(0), QStringLiteral("NEWFILE.ASM"));
+  QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("NEWFILE.ASM"));
   QCOMPARE(Window.windowTitle(), QStringLiteral("Quor-ish [NEWFILE.ASM]"));
 
   // No: the changes go without a file being written.
@@ -78,7 +78,7 @@ void MainWindowFilesTest::ANewSourceIsSavedUnderAChosenName() {
   QVERIFY(Window.close());  // the question came, the answer saved, and then the window closed
   QCOMPARE(F.Prompts.Questions.back(), QStringLiteral("(Quor) Save the new source ?"));
   QCOMPARE(FileText(Chosen), std::string(" NOP\r\n"));
-  QCOMPARE(Window.Sources().tabText(0), QStringLiteral("chosen.asm"));
+  QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("chosen.asm"));
 }
 
 void MainWindowFilesTest::SaveAllKeepsBackups() {
@@ -112,8 +112,8 @@ void MainWindowFilesTest::SettingsWrittenAtCloseAreReadAtStart() {
     QVERIFY(F.Show());
     Window.move(40, 30);
     Window.resize(900, 640);
-    Window.Configuration().Box(&TAppSettings::bStrictMode)->click();
-    Window.Configuration().Box(&TAppSettings::bSilentLeadingZero)->click();
+    Window.Settings().Page().Box(&TAppSettings::bStrictMode)->click();
+    Window.Settings().Page().Box(&TAppSettings::bSilentLeadingZero)->click();
     Window.findChild<QPlainTextEdit*>(QStringLiteral("mUserNotes"))->setPlainText(QStringLiteral("remember this"));
     QVERIFY(Window.close());
     F.Window.reset();
@@ -128,15 +128,15 @@ void MainWindowFilesTest::SettingsWrittenAtCloseAreReadAtStart() {
   }
   ui::TQtSettingsStore Store;
   ui::TMainWindow& Window = F.Open({}, &Store);
-  QVERIFY(Window.Settings().bStrictMode);
-  QVERIFY(!Window.Settings().bSilentLeadingZero);
-  QVERIFY(Window.Configuration().Box(&TAppSettings::bStrictMode)->isChecked());
+  QVERIFY(Window.Settings().Values().bStrictMode);
+  QVERIFY(!Window.Settings().Values().bSilentLeadingZero);
+  QVERIFY(Window.Settings().Page().Box(&TAppSettings::bStrictMode)->isChecked());
   QCOMPARE(Window.findChild<QPlainTextEdit*>(QStringLiteral("mUserNotes"))->toPlainText(),
            QStringLiteral("remember this"));
   QCOMPARE(Window.size(), QSize(900, 640));
-  QCOMPARE(Window.Sources().tabText(0), QStringLiteral("last.asm"));
+  QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("last.asm"));
   // The next assembly uses them.
-  Window.Assemble(false);
+  Window.Assembly().Assemble(false);
   QVERIFY(Window.Workspace().Assembler.Settings.bStrictMode);
 }
 

@@ -53,8 +53,8 @@ void MainWindowFindTest::OpenTwoSources(TShellFixture& F, const std::vector<std:
   F.Open(F.Write("main.asm", Main));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  QCOMPARE(F.Window->Sources().count(), 2);
-  F.Window->Sources().ShowSlot(0);
+  QCOMPARE(F.Window->Editors().Sources().count(), 2);
+  F.Window->Editors().Sources().ShowSlot(0);
   F.View(0).setFocus();
 }
 
@@ -64,24 +64,24 @@ void MainWindowFindTest::FindGoesOnIntoTheNextSource() {
   F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("target_word"), QStringLiteral("Open Files"));
   // Ctrl+F in the editor opens the dialog through the key map.
   QTest::keyClick(&F.View(0), Qt::Key_F, Qt::ControlModifier);
-  QCOMPARE(F.Window->Sources().currentIndex(), 1);
+  QCOMPARE(F.Window->Editors().Sources().currentIndex(), 1);
   QCOMPARE(F.Editor(1).CurrentLine(), 2);
   QVERIFY(F.Editor(1).View.HasSelection());
   QVERIFY(F.View(1).hasFocus());
   // Every editor took the request, so the search goes on from either.
   QCOMPARE(F.Editor(0).Finder.FindStg, std::string("target_word"));
   // The text is remembered once.
-  F.Window->FindInSources();
-  QCOMPARE(F.Window->FindDialog().History(), std::vector<std::string>{"target_word"});
-  QCOMPARE(F.Window->FindDialog().TextBox()->count(), 1);
+  F.Window->Editors().FindInSources();
+  QCOMPARE(F.Window->Editors().FindDialog().History(), std::vector<std::string>{"target_word"});
+  QCOMPARE(F.Window->Editors().FindDialog().TextBox()->count(), 1);
 }
 
 void MainWindowFindTest::CurrentFileScopeStaysInTheSource() {
   TShellFixture F;
   OpenTwoSources(F, {" INCLUDE \"second.asm\"", "; no match in here"}, {"target_word EQU 1"});
   F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("target_word"), QStringLiteral("Current File"));
-  F.Window->FindInSources();
-  QCOMPARE(F.Window->Sources().currentIndex(), 0);
+  F.Window->Editors().FindInSources();
+  QCOMPARE(F.Window->Editors().Sources().currentIndex(), 0);
   QVERIFY(!F.Editor(1).View.HasSelection());
   QCOMPARE(F.Editor(1).CurrentLine(), 1);
   QCOMPARE(F.Editor(1).CaretColumn(), 1);
@@ -96,7 +96,7 @@ void MainWindowFindTest::TheWheelWalksErrorsAcrossSources() {
   const QPoint ErrorField = MarginFieldPoint(F.View(0), vfError, 2);
   QVERIFY(ErrorField.x() >= 0);
   SendWheel(F.View(0), ErrorField, -120, Qt::ControlModifier);
-  QCOMPARE(F.Window->Sources().currentIndex(), 1);
+  QCOMPARE(F.Window->Editors().Sources().currentIndex(), 1);
   QCOMPARE(F.Editor(1).CurrentLine(), 3);
 }
 
@@ -109,7 +109,7 @@ void MainWindowFindTest::GotoDefinitionOpensTheDefiningLine() {
   QAction* Goto = F.Window->Action(QStringLiteral("mnuGotoSymbol"));
   QVERIFY(Goto->isVisible());
   Goto->trigger();
-  QCOMPARE(F.Window->Sources().currentIndex(), 1);
+  QCOMPARE(F.Window->Editors().Sources().currentIndex(), 1);
   QCOMPARE(F.Editor(1).CurrentLine(), 2);
 }
 
@@ -118,7 +118,7 @@ void MainWindowFindTest::CopyForWebPostKeepsTheLayout() {
   F.Open(F.Write("post.asm", {"start lda #1", "   rts"}));
   QVERIFY(F.Show());
   F.Editor(0).Selection.SelectAll();
-  F.Window->CopyForWebPost();
+  F.Window->Editors().CopyForWebPost();
   const QChar Zero(0x200B);
   QString Expected = QStringLiteral("start lda #1\n   rts\n");
   Expected.replace(QLatin1Char(' '), QStringLiteral(" ") + Zero);
@@ -130,10 +130,10 @@ void MainWindowFindTest::FindOnTheSymbolsPageSearchesItsMemo() {
   ui::TMainWindow& Window = F.Open(F.Write("syms.asm", {"alpha EQU 1", "beta EQU 2"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  Window.PageRow().setCurrentWidget(&Window.SymbolsMemo());
+  Window.PageRow().setCurrentWidget(&Window.Assembly().SymbolsMemo());
   F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("beta"), QStringLiteral("Open Files"));
   Window.Action(QStringLiteral("actFind"))->trigger();
-  QCOMPARE(Window.SymbolsMemo().textCursor().selectedText().toLower(), QStringLiteral("beta"));
+  QCOMPARE(Window.Assembly().SymbolsMemo().textCursor().selectedText().toLower(), QStringLiteral("beta"));
   Window.Action(QStringLiteral("actFindNext"))->trigger();
   QCOMPARE(F.Prompts.Warnings.back(), QStringLiteral("There are no further occurences of \"beta\" in Memo1."));
   F.Prompts.OnDialog = TypeIntoFind(QStringLiteral("gamma"), QStringLiteral("Open Files"));

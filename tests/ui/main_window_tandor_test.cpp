@@ -27,7 +27,7 @@ constexpr int LineTimeout = 15000;
 
 // Every row of the Tandor terminal, one line each.
 std::string TerminalText(ui::TMainWindow& Window) {
-  const TConsole& Terminal = Window.TandorPage().Terminal();
+  const TConsole& Terminal = Window.Tandor().Page().Terminal();
   std::string Text;
   for (int Row = 0; Row < Terminal.cHeight(); ++Row) Text += Terminal.ReadScreenLine(Row) + '\n';
   return Text;
@@ -39,7 +39,7 @@ bool TerminalShows(ui::TMainWindow& Window, const std::string& Text) {
 
 // A command line typed into the terminal, ended with Enter.
 void TypeCommand(ui::TMainWindow& Window, const std::string& Line) {
-  ui::TConsoleView& View = Window.TandorPage().TerminalView();
+  ui::TConsoleView& View = Window.Tandor().Page().TerminalView();
   QTest::keyClicks(&View, QString::fromStdString(Line));
   QTest::keyClick(&View, Qt::Key_Return);
 }
@@ -62,7 +62,7 @@ ui::TMainWindow& OpenAssembledProgram(TShellFixture& F) {
   ui::TMainWindow& Window = F.Open(F.Write("link.asm", {FileBytes(LinkProgram)}));
   if (!F.Show()) return Window;
   F.ClickAssemble();
-  Window.PageRow().setCurrentWidget(&Window.TandorPage());
+  Window.PageRow().setCurrentWidget(&Window.Tandor().Page());
   return Window;
 }
 
@@ -71,7 +71,7 @@ ui::TMainWindow& OpenAssembledProgram(TShellFixture& F) {
 void ClickBox(QCheckBox& Box) { QTest::mouseClick(&Box, Qt::LeftButton, {}, QPoint(6, Box.height() / 2)); }
 
 void OpenPort(ui::TMainWindow& Window, const std::string& Name) {
-  ui::TTandorPage& Page = Window.TandorPage();
+  ui::TTandorPage& Page = Window.Tandor().Page();
   Page.PortSelector().setEditText(QString::fromStdString(Name));
   QTest::mouseClick(&Page.OpenPortButton(), Qt::LeftButton);
 }
@@ -93,7 +93,7 @@ void MainWindowTandorTest::TheEmulatedTargetAnswersTypedCommands() {
   TShellFixture F;
   ui::TMainWindow& Window = F.Open();
   QVERIFY(F.Show());
-  ui::TTandorPage& Page = Window.TandorPage();
+  ui::TTandorPage& Page = Window.Tandor().Page();
   Window.PageRow().setCurrentWidget(&Page);
   QVERIFY(Page.TerminalView().hasFocus());  // the page shows ready for typing
   ClickBox(Page.EmulatedBox());
@@ -146,7 +146,7 @@ void MainWindowTandorTest::SendAssembledCodeSendsTheBlocks() {
   TShellFixture F;
   ui::TMainWindow& Window = OpenAssembledProgram(F);
   QCOMPARE(Window.Workspace().Assembler.nErrors, 0);
-  ui::TTandorPage& Page = Window.TandorPage();
+  ui::TTandorPage& Page = Window.Tandor().Page();
   ClickBox(Page.EmulatedBox());
   const std::vector<TLinkBlock> Blocks{{8, 0x2000}, {300, 0x2100}};
   QCOMPARE(Window.Workspace().Link.BlockList(), Blocks);
@@ -164,7 +164,7 @@ void MainWindowTandorTest::SendAssembledCodeSendsTheBlocks() {
 void MainWindowTandorTest::APseudoTerminalCarriesTheProgramThereAndBack() {
   TShellFixture F;
   ui::TMainWindow& Window = OpenAssembledProgram(F);
-  ui::TTandorPage& Page = Window.TandorPage();
+  ui::TTandorPage& Page = Window.Tandor().Page();
   const std::string Code = (std::filesystem::path(F.Folder.path().toStdString()) / "c.bin").string();
   const std::string Table = (std::filesystem::path(F.Folder.path().toStdString()) / "t.bin").string();
   const std::string Resent = (std::filesystem::path(F.Folder.path().toStdString()) / "r.bin").string();
@@ -212,7 +212,7 @@ void MainWindowTandorTest::APortThatCannotBeOpenedSaysWhy() {
   TShellFixture F;
   ui::TMainWindow& Window = F.Open();
   QVERIFY(F.Show());
-  ui::TTandorPage& Page = Window.TandorPage();
+  ui::TTandorPage& Page = Window.Tandor().Page();
   const std::string Missing = (std::filesystem::path(F.Folder.path().toStdString()) / "no-such-tty").string();
   OpenPort(Window, Missing);
   QVERIFY2(Page.PortState().text().startsWith(QStringLiteral("Port not open: ")), qPrintable(Page.PortState().text()));
@@ -231,7 +231,7 @@ void MainWindowTandorTest::ThePortAndTheTerminalAreKeptWithTheSettings() {
   QVERIFY(!Target.Device.empty());
   {
     ui::TMainWindow& Window = F.Open();
-    ui::TTandorPage& Page = Window.TandorPage();
+    ui::TTandorPage& Page = Window.Tandor().Page();
     OpenPort(Window, Target.Device);
     ClickBox(Page.EmulatedBox());
     ClickBox(Page.ShowAllBox());
@@ -245,7 +245,7 @@ void MainWindowTandorTest::ThePortAndTheTerminalAreKeptWithTheSettings() {
   {
     // The stored port is opened at start-up; the options and the terminal come back.
     ui::TMainWindow& Window = F.Open();
-    ui::TTandorPage& Page = Window.TandorPage();
+    ui::TTandorPage& Page = Window.Tandor().Page();
     QCOMPARE(Page.PortSelector().currentText().toStdString(), Target.Device);
     QCOMPARE(Page.PortState().text(), QStringLiteral("Port open"));
     QVERIFY(Window.Workspace().Link.PortOK());
@@ -263,7 +263,7 @@ void MainWindowTandorTest::ThePortAndTheTerminalAreKeptWithTheSettings() {
   F.Window.reset();
   ui::TMainWindow& Window = F.Open();
   QVERIFY(!Window.Workspace().Link.PortOK());
-  QCOMPARE(Window.TandorPage().PortState().text(), QStringLiteral("Port closed"));
+  QCOMPARE(Window.Tandor().Page().PortState().text(), QStringLiteral("Port closed"));
 }
 
 }  // namespace quor::test

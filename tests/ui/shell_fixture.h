@@ -80,7 +80,7 @@ class TShellFixture {
   // The report's lines.
   std::vector<std::string> ReportLines() const {
     std::vector<std::string> Lines;
-    const QTextDocument& Document = *Window->Report().document();
+    const QTextDocument& Document = *Window->Assembly().Report().document();
     for (QTextBlock Block = Document.begin(); Block.isValid(); Block = Block.next()) {
       if (!Block.text().isEmpty()) Lines.push_back(ui::ToLatin1(Block.text()));
     }
@@ -88,7 +88,7 @@ class TShellFixture {
   }
   // The first report line that starts with Start; -1 when none.
   int ReportRow(const std::string& Start) const {
-    const QTextDocument& Document = *Window->Report().document();
+    const QTextDocument& Document = *Window->Assembly().Report().document();
     for (QTextBlock Block = Document.begin(); Block.isValid(); Block = Block.next()) {
       if (ui::ToLatin1(Block.text()).rfind(Start, 0) == 0) return Block.blockNumber();
     }
@@ -96,16 +96,16 @@ class TShellFixture {
   }
   // Clicks column Column (0-based) of report row Row.
   void ClickReport(int Row, int Column) {
-    ui::TReportMemo& Memo = Window->Report();
+    ui::TReportMemo& Memo = Window->Assembly().Report();
     QTextCursor Cursor(Memo.document()->findBlockByNumber(Row));
     Cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, Column);
     const QRect At = Memo.cursorRect(Cursor);
     QTest::mouseClick(Memo.viewport(), Qt::LeftButton, {}, At.center() + QPoint(2, 0));
   }
-  void ClickAssemble() { QTest::mouseClick(&Window->AssembleButton(), Qt::LeftButton); }
+  void ClickAssemble() { QTest::mouseClick(&Window->Assembly().AssembleButton(), Qt::LeftButton); }
 
-  TPNXEditor& Editor(int cSlot) { return Window->Sources().Page(cSlot)->Editor(); }
-  ui::TEditorView& View(int cSlot) { return Window->Sources().Page(cSlot)->View(); }
+  TPNXEditor& Editor(int cSlot) { return Window->Editors().Sources().Page(cSlot)->Editor(); }
+  ui::TEditorView& View(int cSlot) { return Window->Editors().Sources().Page(cSlot)->View(); }
 
   QTemporaryDir Folder;
   TMemorySettingsStore Settings;

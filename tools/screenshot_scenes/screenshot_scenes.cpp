@@ -75,21 +75,21 @@ void ClickFirstPlace(quor::ui::TReportMemo& Report) {
 // window, the code panels fading, the breakpoint tabs, the profile figures and the Velka page.
 bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& Examples) {
   bool bSaved = true;
-  Window.LoadMainSource(QDir(Examples).filePath(QStringLiteral("emulator_tour.asm")).toStdString());
+  Window.Editors().LoadMainSource(QDir(Examples).filePath(QStringLiteral("emulator_tour.asm")).toStdString());
   Window.Action(QStringLiteral("actToggleProfile"))->trigger();
-  Window.Assemble(false);
-  quor::ui::TMemoryForm* Counter = Window.MemoryWindows().Form(0);
+  Window.Assembly().Assemble(false);
+  quor::ui::TMemoryForm* Counter = Window.Emulator().MemoryWindows().Form(0);
   if (!Counter) return false;
   // Wide enough for the consoles beside the side pages; a short persistence, so that the
   // bytes the program leaves alone fade within the scene.
   Window.resize(1280, 860);
-  Window.EmulatorPage().Persistence().setValue(120);
+  Window.Emulator().Page().Persistence().setValue(120);
   Counter->resize(330, 96);
   Counter->move(Window.frameGeometry().right() - 740, Window.frameGeometry().bottom() - 150);
-  Window.ShowEmulatorPage();
-  Window.RunEmulation();
+  Window.Emulator().ShowPage();
+  Window.Emulator().RunEmulation();
   Settle(500);
-  quor::ui::TConsoleView& Terminal = Window.EmulatorPage().TerminalView();
+  quor::ui::TConsoleView& Terminal = Window.Emulator().Page().TerminalView();
   QTest::mouseClick(&Terminal, Qt::LeftButton);
   QTest::keyClicks(&Terminal, "Hello, 6809!", Qt::NoModifier, 40);
   Settle(700);
@@ -97,41 +97,41 @@ bool EmulatorScenes(TMainWindow& Window, const QString& Output, const QString& E
   bSaved &= Save(Output, QStringLiteral("memory_window.png"), *Counter);
 
   // The code panels on the counter and on the program, the counter's bytes new, the rest fading.
-  Window.HexPanelSetBaseAddr(0, 0x3F0);
-  Window.HexPanelSetBaseAddr(1, 0x1000);
-  Window.PageRow().setCurrentWidget(&Window.CodePage());
+  Window.Assembly().CodePage().SetBaseAddr(0, 0x3F0);
+  Window.Assembly().CodePage().SetBaseAddr(1, 0x1000);
+  Window.PageRow().setCurrentWidget(&Window.Assembly().CodePage());
   Counter->hide();
   Settle(2500);
   bSaved &= Save(Output, QStringLiteral("code_panels.png"), Window);
-  Window.RunEmulation();  // stops
+  Window.Emulator().RunEmulation();  // stops
 
   // The breakpoint tabs: tab 1's program with its compiled listing.
-  Window.ShowEmulatorPage();
-  Window.EmulatorPage().ShowBreakpointCode();
-  Window.EmulatorPage().Breakpoints().SelectTab(1);
+  Window.Emulator().ShowPage();
+  Window.Emulator().Page().ShowBreakpointCode();
+  Window.Emulator().Page().Breakpoints().SelectTab(1);
   bSaved &= Save(Output, QStringLiteral("breakpoint_tabs.png"), Window);
 
   // The profiled lines' figures in the editor margin.
-  Window.ShowAssemblerPage();
-  Window.Sources().Page(0)->Editor().ShowLine(24);
+  Window.Assembly().ShowAssemblerPage();
+  Window.Editors().Sources().Page(0)->Editor().ShowLine(24);
   bSaved &= Save(Output, QStringLiteral("profile_margin.png"), Window);
 
   // The Velka page: the tour's definition disassembled back into source.
-  Window.Configuration().Box(&quor::TAppSettings::bEnableVelka)->setChecked(true);
-  quor::ui::TVelkaPage& Velka = Window.VelkaPage();
+  Window.Settings().Page().Box(&quor::TAppSettings::bEnableVelka)->setChecked(true);
+  quor::ui::TVelkaPage& Velka = Window.Velka().Page();
   QFile Definition(QDir(Examples).filePath(QStringLiteral("emulator_tour.def")));
   if (!Definition.open(QIODevice::ReadOnly)) return false;
   Velka.Definition().setPlainText(QString::fromLatin1(Definition.readAll()));
   Window.PageRow().setCurrentWidget(&Velka);
-  Window.VelkaDisassemble();
+  Window.Velka().Disassemble();
   bSaved &= Save(Output, QStringLiteral("velka_page.png"), Window);
   return bSaved;
 }
 
 // The Tandor page with the emulated target: its identification, then a line of memory.
 bool TandorScene(TMainWindow& Window, const QString& Output) {
-  quor::ui::TTandorPage& Page = Window.TandorPage();
-  Window.ToggleEmulatorPanel();  // the link needs no emulator: the page gets the room
+  quor::ui::TTandorPage& Page = Window.Tandor().Page();
+  Window.Emulator().TogglePanel();  // the link needs no emulator: the page gets the room
   Window.PageRow().setCurrentWidget(&Page);
   Page.EmulatedBox().setChecked(true);
   quor::ui::TConsoleView& Terminal = Page.TerminalView();
@@ -142,7 +142,7 @@ bool TandorScene(TMainWindow& Window, const QString& Output) {
     Settle(200);
   }
   const bool bSaved = Save(Output, QStringLiteral("tandor_page.png"), Window);
-  Window.ToggleEmulatorPanel();
+  Window.Emulator().TogglePanel();
   return bSaved;
 }
 
@@ -171,21 +171,21 @@ int main(int argc, char** argv) {
   bool bSaved = true;
 
   // The first program, assembled: its report under the source.
-  Window.Assemble(false);
+  Window.Assembly().Assemble(false);
   bSaved &= Save(Output, QStringLiteral("main_window.png"), Window);
 
   // A source with a mistake: the report line followed to the line, which carries the mark.
-  Window.LoadMainSource(WriteSource(Scratch, "mistake.asm",
+  Window.Editors().LoadMainSource(WriteSource(Scratch, "mistake.asm",
                                     {"; mistake.asm - one operand is missing", "", "            ORG     $1000",
                                      "start:      LDA     #1                  ; fine", "            LDB     #",
                                      "            STD     $2000", "            BRA     start"}));
-  Window.Assemble(false);
-  ClickFirstPlace(Window.Report());
+  Window.Assembly().Assemble(false);
+  ClickFirstPlace(Window.Assembly().Report());
   bSaved &= Save(Output, QStringLiteral("error_line.png"), Window);
 
   // The find dialog over the sources.
-  Window.LoadMainSource(QDir(Examples).filePath(QStringLiteral("hello.asm")).toStdString());
-  quor::ui::TFindDialog& Find = Window.FindDialog();
+  Window.Editors().LoadMainSource(QDir(Examples).filePath(QStringLiteral("hello.asm")).toStdString());
+  quor::ui::TFindDialog& Find = Window.Editors().FindDialog();
   Find.TextBox()->setCurrentText(QStringLiteral("next_char"));
   Find.show();
   Find.move(Window.frameGeometry().center() - QPoint(Find.width() / 2, Find.height() / 2));
@@ -193,14 +193,14 @@ int main(int argc, char** argv) {
   Find.hide();
 
   // The Options page with the controls a source made.
-  Window.LoadMainSource(WriteSource(
+  Window.Editors().LoadMainSource(WriteSource(
       Scratch, "options.asm",
       {"; options.asm - controls on the Options page; their values reach the next assembly",
        "fast        OPTIONBOOL  10, 10, \"Fast serial line\", 1",
        "speed       OPTIONINT   10, 40, \"Baud rate divider\", 12", "gain        OPTIONFLOAT 10, 70, \"Gain\", 1.25",
        "model       OPTIONLIST  10, 100, \"Board\", \"Generic\", \"Single board\", \"Rack\"",
        "            ORG     $1000", "            FCB     fast, speed, model"}));
-  Window.Assemble(false);
+  Window.Assembly().Assemble(false);
   Window.PageRow().setCurrentWidget(Window.findChild<QWidget*>(QStringLiteral("tsOptions")));
   bSaved &= Save(Output, QStringLiteral("options_page.png"), Window);
 

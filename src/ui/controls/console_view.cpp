@@ -43,6 +43,18 @@ QPoint TConsoleView::ConvGraphicXYToCharXY(QPoint Pixel) const {
   return {Pixel.x() / Painter->CellWidth(), Pixel.y() / Painter->CellHeight()};
 }
 
+void TConsoleView::QueueRefresh() {
+  if (bRefreshQueued) return;
+  bRefreshQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        bRefreshQueued = false;
+        Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
 void TConsoleView::Refresh() {
   const QSize Wanted = sizeHint();
   const bool bEverything = Screen.size() != Wanted;

@@ -29,6 +29,9 @@ class TConsoleView : public QWidget {
   // Re-renders the rows the model changed and repaints them; a change of grid size renders
   // everything.
   void Refresh();
+  // One Refresh for everything written while the current event is handled, at the next turn
+  // of the event loop.
+  void QueueRefresh();
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -54,6 +57,7 @@ class TConsoleView : public QWidget {
   QImage Screen;
   QTimer Blink;
   bool bCaretShown = false;
+  bool bRefreshQueued = false;
   QRect ShownCaret;
 };
 

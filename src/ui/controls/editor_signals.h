@@ -1,5 +1,5 @@
 #pragma once
-// What an editor tells the program around it, as Qt signals, so the main window only connects
+// What an editor tells the program around it, as Qt signals, so its owner only connects
 // them. Each carries the editor that sent it, so one slot can serve every editor.
 #include <QObject>
 #include <QString>

@@ -83,8 +83,6 @@ void TEditorView::SetOverlayBox(QPoint TopLeft) {
   LookChanged();
 }
 
-void TEditorView::SetScrollPos(int32_t N) { Core.View.Geometry.FixedScrollPos = N < 0 ? -1 : N; }
-
 void TEditorView::SetbZoomed(bool bZoomed) {
   Core.Modes.bZoomed = bZoomed;
   Refresh();

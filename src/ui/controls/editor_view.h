@@ -68,11 +68,8 @@ class TEditorView : public QWidget {
   void SetOverlayStr(std::string_view Text);
   // The overlay box's top left corner, in pixels of the control.
   void SetOverlayBox(QPoint TopLeft);
-  // Rows between the top of the view and a line jumped to; negative: a quarter of the rows.
-  void SetScrollPos(int32_t N);
   void ZoomOn() { SetbZoomed(true); }
   void ZoomOff() { SetbZoomed(false); }
-  void ZoomToggle() { SetbZoomed(!GetbZoomed()); }
   bool GetbZoomed() const { return Core.Modes.bZoomed; }
   void SetbZoomed(bool bZoomed);
   // The owner draws a user field of a line and answers true; false lets the line's message show.

@@ -39,7 +39,7 @@ class TCodePage : public QWidget {
 
   void SetDataProvider(THexDataProvider& Provider);
   void ApplyLayout(int PaneID, const TCodePanelLayout& Layout);
-  // HexPanelSetBaseAddr: panel 0 (left) or 1 (right) starts at Address; other ids do nothing.
+  // Panel 0 (left) or 1 (right) starts at Address; other ids do nothing.
   void SetBaseAddr(int PaneID, uint32_t Address);
   void Refresh();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Configuration page: the assembler option check boxes, the editors' user column, saving
 // and backups, the processor, the editor font and the key map file. Each control edits the
-// application settings the window keeps; the window acts on the change.
+// application settings the settings controller keeps; it acts on the change.
 #include <QWidget>
 #include <utility>
 #include <vector>

@@ -56,7 +56,6 @@ class TEmulatorPanel : public QWidget {
   TLiveLineEdit* RegisterEdit(TRegisterField Field) const;
   QPushButton* RunButton() const { return RunBtn; }
   QPushButton* StepButton() const { return StepBtn; }
-  QLabel* ClockLabel() const { return Clock; }
 
  signals:
   // Enter in a register field: its text.

@@ -1,7 +1,7 @@
 #pragma once
 // The find dialog of the source editors: the text with the earlier ones, case, whole words,
-// visible lines, line starts, the origin and the scope. It only gathers the request; the main
-// window gives it to every editor.
+// visible lines, line starts, the origin and the scope. It only gathers the request; the editors
+// controller gives it to every editor.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -26,7 +26,6 @@ class TFindDialog : public QDialog {
   const std::vector<std::string>& History() const { return Texts; }
 
   QComboBox* TextBox() const { return FindText; }
-  QCheckBox* CaseBox() const { return CaseSensitive; }
 
   void accept() override;
 

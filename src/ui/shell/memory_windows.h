@@ -33,20 +33,19 @@ class TMemoryWindows {
   TMemoryWindows(QWidget& Owner, THexDataProvider& Provider) : Owner(Owner), Provider(Provider) {}
   ~TMemoryWindows();
 
-  // InitExtraFormsHandling: the places the settings kept.
+  // The places the settings kept.
   void SetPlaces(const TExtraFormPlaces& Saved) { Places = Saved; }
-  // CloseExtraFormsHandling's places: those of the windows that exist now.
+  // The places to keep in the settings: those the windows that exist now have.
   const TExtraFormPlaces& CurrentPlaces();
-  bool Exists(int Slot) const { return Forms[static_cast<size_t>(Slot)] != nullptr; }
   // Every place back to the default.
   void ResetExtraFormsPositions();
 
-  // UpdateExtraFormsList: a window for each request of the last assembly (made, or shown
+  // A window for each request of the last assembly (made, or shown
   // again, at its slot's place), none beyond them.
   void UpdateExtraFormsList(const std::vector<TMemoryWindowRequest>& Requests, const QFont* EditorFont);
-  // UpdateMemoryWindowContents: every open window's panel.
+  // Every open window's panel drawn again.
   void Refresh();
-  // SetMemoryPanelColours: 16 address back, 17 address fore, 18 data back, 19 data fore,
+  // A source's colour request: 16 address back, 17 address fore, 18 data back, 19 data fore,
   // 20 new-data back, 21 new-data fore; other indices do nothing.
   void SetMemoryPanelColours(int32_t TypeIndex, uint32_t Value);
 

@@ -21,7 +21,6 @@ class TProfilePage : public QWidget {
   void ShowReport(const std::vector<std::string>& Lines);
   void ShowTimers(const TPeriodTimers& Timers);
   QPlainTextEdit& Memo() { return *Report; }
-  QLabel& TimerText() { return *Timers; }
 
  signals:
   void ExportClicked();

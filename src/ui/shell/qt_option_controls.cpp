@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/page_row.h"
+
 namespace quor::ui {
 
 namespace {
@@ -10,8 +12,11 @@ bool InPanel(const TOptionControl& Control) { return Control.Key().rfind("[UAP]"
 
 }  // namespace
 
-TQtOptionControls::TQtOptionControls(QWidget& PageArea, QWidget& PanelArea)
-    : PageLayout(*new QVBoxLayout(&PageArea)), PanelLayout(*new QHBoxLayout(&PanelArea)) {
+TQtOptionControls::TQtOptionControls(QWidget& PageArea, QWidget& PanelArea, TPageRow& Pages)
+    : PageArea(PageArea),
+      Pages(Pages),
+      PageLayout(*new QVBoxLayout(&PageArea)),
+      PanelLayout(*new QHBoxLayout(&PanelArea)) {
   PanelLayout.setContentsMargins(0, 0, 0, 0);
   // Each place keeps its controls together at its start.
   PageLayout.addStretch(1);
@@ -82,7 +87,7 @@ void TQtOptionControls::Relayout() {
   for (size_t c = 0; c < Page.size(); ++c) PageLayout.insertWidget(static_cast<int>(c), Page[c]);
   for (size_t c = 0; c < Panel.size(); ++c) PanelLayout.insertWidget(static_cast<int>(c), Panel[c]);
   for (TOptionControl* Control : List) Control->show();
-  if (OnPageShown) OnPageShown(!Page.empty());
+  Pages.SetVisible(&PageArea, !Page.empty());
 }
 
 }  // namespace quor::ui

@@ -4,7 +4,6 @@
 // order (top to bottom on the page, left to right on the panel) so they never overlap or clip
 // at any font size.
 #include <QBoxLayout>
-#include <functional>
 #include <vector>
 
 #include "assembler/assembly_host.h"
@@ -12,10 +11,13 @@
 
 namespace quor::ui {
 
+class TPageRow;
+
 class TQtOptionControls final : public TOptionControls {
  public:
-  // The areas of the Options page and of the assembly panel, which own the controls.
-  TQtOptionControls(QWidget& PageArea, QWidget& PanelArea);
+  // The areas of the Options page and of the assembly panel, which own the controls; the
+  // Options page shows in Pages while it has controls.
+  TQtOptionControls(QWidget& PageArea, QWidget& PanelArea, TPageRow& Pages);
 
   bool FindControl(std::string_view Key, long double& Value) override;
   void CreateControl(const TOptionControlRequest& Request) override;
@@ -31,13 +33,13 @@ class TQtOptionControls final : public TOptionControls {
 
   // The font of new controls (the window's hex view font).
   QFont Font;
-  // Told whether the Options page has controls to show.
-  std::function<void(bool)> OnPageShown;
 
  private:
   // Puts the controls of each place in their order again.
   void Relayout();
 
+  QWidget& PageArea;
+  TPageRow& Pages;
   QBoxLayout& PageLayout;
   QBoxLayout& PanelLayout;
   std::vector<TOptionControl*> List;  // newest first; owned by their area

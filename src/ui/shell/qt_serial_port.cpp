@@ -3,6 +3,7 @@
 #include <QSerialPortInfo>
 
 #include "controls/qt_text.h"
+#include "link/tandor_link.h"
 
 namespace quor::ui {
 
@@ -50,8 +51,8 @@ void TQtSerialPort::Write(std::span<const uint8_t> Bytes) {
 
 void TQtSerialPort::Received() {
   const QByteArray Bytes = Port.readAll();
-  if (OnReceive && !Bytes.isEmpty()) {
-    OnReceive({reinterpret_cast<const uint8_t*>(Bytes.constData()), static_cast<size_t>(Bytes.size())});
+  if (Link && !Bytes.isEmpty()) {
+    Link->OnReceivedBytes({reinterpret_cast<const uint8_t*>(Bytes.constData()), static_cast<size_t>(Bytes.size())});
   }
 }
 

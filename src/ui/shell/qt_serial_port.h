@@ -2,14 +2,17 @@
 // The link's serial port over QSerialPort: 500000 baud, 8 data bits, no parity, 1 stop bit,
 // no flow control, DTR and RTS inactive. A port is opened by name: a name from
 // AvailableSerialPorts or any device path (a pseudo-terminal standing in for a cable).
-// What arrives goes to OnReceive from the event loop.
+// What arrives goes to the link it is attached to, from the event loop.
 #include <QSerialPort>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "link/link_hosts.h"
+
+namespace quor {
+class TTandorLink;
+}  // namespace quor
 
 namespace quor::ui {
 
@@ -24,12 +27,14 @@ class TQtSerialPort final : public TBytePort {
   bool IsOpen() const override { return Port.isOpen(); }
   void Write(std::span<const uint8_t> Bytes) override;
 
-  std::function<void(std::span<const uint8_t>)> OnReceive;
+  // The link that receives what arrives (which outlives the port's events).
+  void Attach(TTandorLink& Receiver) { Link = &Receiver; }
 
  private:
   void Received();
 
   QSerialPort Port;
+  TTandorLink* Link = nullptr;
 };
 
 // The serial devices of the machine, as paths (what the port selector lists).

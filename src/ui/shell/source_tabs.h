@@ -58,7 +58,7 @@ class TSourceTabs : public QTabWidget, public TSourceSlotObserver {
   void SourceReloaded(int cSlot) override;
 
  signals:
-  // A new editor: the window connects its signals.
+  // A new editor: the editors controller connects its signals.
   void EditorCreated(quor::ui::TSourcePage* Page);
 
  private:

@@ -36,8 +36,9 @@ TTandorPage::TTandorPage(QWidget* Parent) : QWidget(Parent) {
   TerminalModel.SetcHeight(TandorTermRows);
   TraceModel.SetcWidth(TraceColumns);
   TraceModel.SetcHeight(TraceRows);
-  TerminalOut.OnWritten = [this] { QueueRefresh(); };
-  TraceOut.OnWritten = [this] { QueueRefresh(); };
+  // One repaint for everything the link writes while handling one event.
+  TerminalOut.OnWritten = [this] { TerminalCon->QueueRefresh(); };
+  TraceOut.OnWritten = [this] { TraceCon->QueueRefresh(); };
 
   TerminalCon = new TConsoleView(TerminalModel);
   TerminalCon->setObjectName(QStringLiteral("pnxcTandorTerminal"));
@@ -136,7 +137,7 @@ void TTandorPage::ShowSettings(const TAppSettings& Settings) {
     TerminalModel.WriteString(0, Row, TConsole::DefaultAttr, Settings.TandorTerm[static_cast<size_t>(Row)]);
   }
   TerminalModel.GotoXY(static_cast<int>(Settings.TandorCaretX), static_cast<int>(Settings.TandorCaretY));
-  QueueRefresh();
+  TerminalCon->QueueRefresh();
 }
 
 void TTandorPage::KeepTerminal(TAppSettings& Settings) const {
@@ -172,20 +173,6 @@ void TTandorPage::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   RefillPorts();  // an adapter may have been plugged in meanwhile
   TerminalCon->setFocus(Qt::OtherFocusReason);
-}
-
-void TTandorPage::QueueRefresh() {
-  // One repaint for everything the link writes while handling one event.
-  if (bRefreshQueued) return;
-  bRefreshQueued = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        bRefreshQueued = false;
-        TerminalCon->Refresh();
-        TraceCon->Refresh();
-      },
-      Qt::QueuedConnection);
 }
 
 }  // namespace quor::ui

@@ -2,7 +2,7 @@
 // The Tandor page: the target link's terminal console (typed command lines and paging keys)
 // and its trace console, the port selector and its open button, the link's options, the
 // transfer's progress bar and the buttons that send the assembled blocks. It draws what the
-// link writes and shows and passes the user's actions on; the main window wires both.
+// link writes and shows and passes the user's actions on; the Tandor controller wires both.
 #include <QWidget>
 #include <string>
 
@@ -37,11 +37,9 @@ class TTandorPage : public QWidget, public TLinkShell {
   TLinkConsole& TerminalOutput() { return TerminalOut; }
   TLinkConsole& TraceOutput() { return TraceOut; }
   TConsoleView& TerminalView() { return *TerminalCon; }
-  TConsoleView& TraceView() { return *TraceCon; }
   QComboBox& PortSelector() { return *PortBox; }
   QPushButton& OpenPortButton() { return *OpenBtn; }
   QLabel& PortState() { return *PortStateLabel; }
-  QCheckBox& EnableBox() { return *EnableTandorBox; }
   QCheckBox& EmulatedBox() { return *EmulateBox; }
   QCheckBox& ShowCommsBytesBox() { return *ShowCommsBox; }
   QCheckBox& ShowAllBox() { return *ShowEveryByteBox; }
@@ -84,13 +82,11 @@ class TTandorPage : public QWidget, public TLinkShell {
   QWidget* BuildControls();
   // A check box whose changes are signalled by Changed.
   QCheckBox* NewOption(const QString& Caption, const QString& Name, void (TTandorPage::*Changed)(bool));
-  void QueueRefresh();
 
   TConsole TerminalModel;
   TConsole TraceModel;
   TLinkConsoleGrid TerminalOut{TerminalModel};
   TLinkConsoleGrid TraceOut{TraceModel};
-  bool bRefreshQueued = false;
   TConsoleView* TerminalCon;
   TConsoleView* TraceCon;
   QComboBox* PortBox = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The questions and file choices the main window puts to the user. The program asks through
-// message boxes and the platform's dialogs; the tests put in answers of their own, so that no
-// real modal dialog ever waits for a person.
+// The questions and file choices the main window's controllers put to the user. The program
+// asks through message boxes and the platform's dialogs; the tests put in answers of their own,
+// so that no real modal dialog ever waits for a person.
 #include <QFont>
 #include <QString>
 #include <optional>

@@ -1,18 +1,20 @@
 // The breakpoint margin of the source editors (their second user field): painted from each
 // line's breakpoint nibble, a click toggles a plain breakpoint and a Shift-drag picks the
 // breakpoint program of tabs 1 to 9. A change reaches the memory at once.
+#include <QMainWindow>
 #include <QPainter>
 #include <cmath>
 
 #include "controls/qt_text.h"
-#include "shell/main_window.h"
+#include "shell/emulator/emulator_controller.h"
+#include "shell/source_page.h"
 #include "workspace/line_breakpoints.h"
 
 namespace quor::ui {
 
-void TMainWindow::ConnectBreakpointMargin(TSourcePage& Page) {
-  const int cSlot = Page.Slot();
-  TEditorView& View = Page.View();
+void TEmulatorController::AttachMargin(TSourcePage* Page) {
+  const int cSlot = Page->Slot();
+  TEditorView& View = Page->View();
   View.SetUserFieldPainter(true, [this, cSlot](QPainter& Painter, const QRect& Field, int32_t L) {
     return PaintBreakpointMargin(cSlot, Painter, Field, L);
   });
@@ -37,7 +39,7 @@ void TMainWindow::ConnectBreakpointMargin(TSourcePage& Page) {
              }});
 }
 
-bool TMainWindow::PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L) {
+bool TEmulatorController::PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L) {
   const uint8_t Nibble = Work->LineBreakpoints.Nibble(cSlot, L);
   const TLineFields* Fields = Work->LineFields.Find(cSlot, L);
   const bool bCode = Fields && Fields->bCode;
@@ -57,7 +59,7 @@ bool TMainWindow::PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRec
                      QString::number(Nibble));
   } else {
     Painter.setPen(QPen(Qt::red, 2));
-    Painter.setBrush(bCode ? QBrush(Qt::red) : palette().button());
+    Painter.setBrush(bCode ? QBrush(Qt::red) : Context.Window.palette().button());
     Painter.drawEllipse(QRect(Centre - QPoint(6, 6), Centre + QPoint(6, 6)));
   }
   Painter.restore();

@@ -1,8 +1,7 @@
 // The hidden page a source opens by asking the one question that has an answer.
 #include <QPlainTextEdit>
-#include <QTabWidget>
 
-#include "shell/main_window.h"
+#include "shell/assembly/assembly_controller.h"
 
 namespace quor::ui {
 
@@ -20,16 +19,15 @@ constexpr const char* HistoryText =
 
 }  // namespace
 
-void TMainWindow::ShowHistoryPage() {
-  auto* Page = Pages->findChild<QPlainTextEdit*>(QStringLiteral("HistoryPage"));
-  if (!Page) {
-    Page = new QPlainTextEdit(Pages);
-    Page->setObjectName(QStringLiteral("HistoryPage"));
-    Page->setReadOnly(true);
-    Page->setPlainText(QString::fromLatin1(HistoryText));
-    Pages->addTab(Page, QStringLiteral("Pascal source for Quor-ish"));
+void TAssemblyController::ShowHistoryPage() {
+  if (!HistoryPage) {
+    HistoryPage = new QPlainTextEdit;
+    HistoryPage->setObjectName(QStringLiteral("HistoryPage"));
+    HistoryPage->setReadOnly(true);
+    HistoryPage->setPlainText(QString::fromLatin1(HistoryText));
+    Context.Pages.Add(HistoryPage, QStringLiteral("Pascal source for Quor-ish"));
   }
-  Pages->setCurrentWidget(Page);
+  Context.Pages.Show(HistoryPage);
 }
 
 }  // namespace quor::ui
