@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size == 0) return 0;
 
   const uint8_t Options = Data[0];
-  TAssemblerSettings& Settings = Workspace->Assembler.Settings;
+  TAssemblerSettings& Settings = Workspace->Assembler.Settings();
   Settings.bAllowFloatingLabels = Options & 1;
   Settings.bSilentLeadingZero = Options & 2;
   Settings.bStringIndexFromZero = Options & 4;
@@ -52,19 +52,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->Sources.SetMainText("fuzz.asm", SplitLines(Text));
   TAssembler& Asm = Workspace->Assembler;
-  const bool bSucceeded = Asm.Assemble();
+  const TAssemblyResult Result = Asm.Assemble();
+  const bool bSucceeded = Result.Succeeded();
   if (!(Options & 128)) return 0;
 
   const std::vector<std::string> Report = Hosts.Report.Lines;
   const auto Marks = Hosts.Report.Marks;
   const std::vector<uint8_t> Values = Workspace->Memory.Value, Flags = Workspace->Memory.Flags;
-  const int32_t Counts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
+  const TAssemblyCounts& C = Result.Counts;
+  const int32_t Counts[] = {C.nPass, C.nErrors, C.nUndef, C.nRedef};
   Hosts.Report.Clear();
   Hosts.Options.ClearOptions();
   Hosts.Activity.AbortAfterCalls(6);
   Settings.bReplayItems = false;
-  const bool bRereadSucceeded = Asm.Assemble();
-  const int32_t RereadCounts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
+  const TAssemblyResult Reread = Asm.Assemble();
+  const bool bRereadSucceeded = Reread.Succeeded();
+  const TAssemblyCounts& R = Reread.Counts;
+  const int32_t RereadCounts[] = {R.nPass, R.nErrors, R.nUndef, R.nRedef};
   const bool bSameOutcome = bRereadSucceeded == bSucceeded &&
                            std::equal(std::begin(Counts), std::end(Counts), RereadCounts) &&
                            Hosts.Report.Lines == Report && Hosts.Report.Marks == Marks &&

@@ -53,13 +53,13 @@ void TMainWindow::RunAssembly() {
   AssembleBtn->setText(QStringLiteral("ABORT!"));
   ReportMemo->clear();
   Activity.BeforeEvents = [this] {
-    const int32_t nRun = Work->Assembler.MultipassCnt;
+    const int32_t nRun = Work->Assembler.MultipassRun();
     if (nRun >= 1 && AssembleBtn->text() != QStringLiteral("Assemble")) {
       AssembleBtn->setText(QStringLiteral("Assemble (%1)").arg(nRun));
     }
   };
   QCoreApplication::processEvents();
-  const TAssemblyOutcome Outcome = Work->AssembleProject();
+  const TAssemblyOutcome Outcome = Work->AssembleProject().Outcome;
   Activity.BeforeEvents = nullptr;
   AfterAssembly(Outcome);
 }
@@ -68,7 +68,7 @@ void TMainWindow::AfterAssembly(TAssemblyOutcome Outcome) {
   bAssembling = false;
   SetCommandsEnabled(true);
   AssembleBtn->setText(QStringLiteral("Assemble"));
-  const bool bAborted = Work->Assembler.bAbort;
+  const bool bAborted = Outcome == TAssemblyOutcome::aoAborted;
   ShowCounts(!bAborted);
   bAssembledOK = Outcome == TAssemblyOutcome::aoSucceeded;
   SourceTabs->Rescan();  // a source may have selected the other processor
@@ -77,10 +77,10 @@ void TMainWindow::AfterAssembly(TAssemblyOutcome Outcome) {
   ApplyBreakpointTabs();
   if (bAssembledOK) {
     const QFont Font = EditorFont();
-    MemoryForms->UpdateExtraFormsList(Work->Assembler.MemoryWindows,
+    MemoryForms->UpdateExtraFormsList(Work->LastAssembly().MemoryWindows,
                                       AppSettings.bUseEditorFontInMemoryPanels ? &Font : nullptr);
     UpdateUserFields();
-    if (Work->Assembler.bComparisonOn) {
+    if (Work->LastAssembly().ComparisonImage) {
       ReportMemo->AppendLine(std::to_string(Work->LineFields.nDifferingLines()) +
                              " source lines generate bytes that differ");
     }
@@ -97,14 +97,15 @@ void TMainWindow::AfterAssembly(TAssemblyOutcome Outcome) {
 }
 
 void TMainWindow::ApplyAssemblerSettings() {
-  TAssemblerSettings& Settings = Work->Assembler.Settings;
+  TAssemblerSettings& Settings = Work->Assembler.Settings();
   ApplyAssemblerOptions(AppSettings, Settings);
   Settings.bHeavenOrHell = bHeavenOrHell;
   Settings.ProgramDirectory = ToLatin1(QCoreApplication::applicationDirPath());
 }
 
 void TMainWindow::ShowCounts(bool bKnown) {
-  const int32_t Counts[3] = {Work->Assembler.nErrors, Work->Assembler.nUndef, Work->Assembler.nRedef};
+  const TAssemblyCounts& Last = Work->LastAssembly().Counts;
+  const int32_t Counts[3] = {Last.nErrors, Last.nUndef, Last.nRedef};
   for (int c = 0; c < 3; ++c) CountLabels[c]->setText(bKnown ? QString::number(Counts[c]) : QStringLiteral("?"));
 }
 

@@ -11,15 +11,15 @@ namespace {
 TEST(Workspace, AssembleProjectReportsTheOutcome) {
   THeadlessHosts Hosts;
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoNothingToDo);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoNothingToDo);
   EXPECT_TRUE(Hosts.Report.Lines.empty());
 
   Workspace.Sources.SetMainText("a.asm", {"v EQU 1"});
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
-  EXPECT_EQ(Workspace.Assembler.MultipassCnt, 1);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
+  EXPECT_EQ(Workspace.LastAssembly().Counts.MultipassCnt, 1);
 
   Workspace.Sources.SetMainText("a.asm", {"v EQU 1/0"});
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoFailed);
 }
 
 TEST(Workspace, AnAssemblySetsTheStartAddressAndThePresets) {
@@ -27,7 +27,7 @@ TEST(Workspace, AnAssemblySetsTheStartAddressAndThePresets) {
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Machine.Registers.A = 0x99;
   Workspace.Sources.SetMainText("a.asm", {"Quor_D EQU $1234", "QuorA EQU $56", " ORG $2000", "go NOP", " END go"});
-  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  ASSERT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
   const TRegisters& R = Workspace.Machine.Registers;
   EXPECT_EQ(R.PC, 0x2000);
   EXPECT_EQ(R.A, 0x56);  // A after D
@@ -39,7 +39,7 @@ TEST(Workspace, TimeLimitAbortsAtTheNextEventProcessing) {
   Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(0));
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Sources.SetMainText("a.asm", {"v EQU 1"});
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoAborted);
   EXPECT_EQ(Hosts.Report.Lines, std::vector<std::string>{"ABORTED!"});
 }
 
@@ -58,12 +58,12 @@ TEST(Workspace, SelectingTheProcessorChangesTheKeywordsWithIt) {
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.SelectProcessor(ct6309);
   Workspace.Sources.SetMainText("a.asm", {" ORG $1000", " LDW #1"});
-  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
+  ASSERT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
   EXPECT_EQ(Workspace.Memory.Value[0x1000], 0x10);
   EXPECT_EQ(Workspace.Memory.Value[0x1001], 0x86);
   Workspace.SelectProcessor(ct6809);
   EXPECT_EQ(Workspace.Keywords().LookupToken("LDW"), tNil);
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoFailed);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoFailed);
 }
 
 // With a fixed clock and seed two assemblies see the same time and draw the same numbers.
@@ -75,9 +75,10 @@ TEST(Workspace, FixedClockAndSeedMakeAnAssemblyReproducible) {
     Workspace.SetAssemblyClock(std::make_unique<TFixedWallClock>(MakeLocalTime(2026, 12, 13, 15, 4, 0)));
     Workspace.SetAssemblySeeds(std::make_unique<TFixedSeed>(Seed));
     Workspace.Sources.SetMainText("a.asm", SplitLines(Source));
-    EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
-    const TRec* When = Workspace.Assembler.Symbols.FindSymbol("when", false);
-    return std::pair(Workspace.Assembler.Symbols.FindSymbol("first", false)->IntValue,
+    EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
+    const TSymbolTable& Symbols = Workspace.LastAssembly().SymbolTable();
+    const TRec* When = Symbols.FindSymbol("when", false);
+    return std::pair(Symbols.FindSymbol("first", false)->IntValue,
                      When ? When->StrValue : std::string());
   };
   const auto First = Assemble(7), Again = Assemble(7), Other = Assemble(8);
