@@ -66,6 +66,45 @@ TEST(Workspace, SelectingTheProcessorChangesTheKeywordsWithIt) {
   EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoFailed);
 }
 
+// The Assemble command returns the result it keeps. It lets the last one go before it starts,
+// so the assembler writes the same tables again, unless a caller kept a copy, which then
+// stays as it was.
+TEST(Workspace, TheLastResultIsKeptAndItsTablesServeTheNextAssembly) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  auto AssembleValue = [&](int Value) -> const TAssemblyResult& {
+    Workspace.Sources.SetMainText("a.asm", {"value EQU " + std::to_string(Value)});
+    return Workspace.AssembleProject();
+  };
+  auto ValueOf = [](const TAssemblyResult& Result) { return Result.SymbolTable().FindSymbol("value", false)->IntValue; };
+  const TAssemblyResult& Last = AssembleValue(1);
+  EXPECT_EQ(&Last, &Workspace.LastAssembly());
+  const TSymbolTable* Table = Last.Symbols.get();
+  AssembleValue(2);
+  EXPECT_EQ(Workspace.LastAssembly().Symbols.get(), Table);
+  const TAssemblyResult Kept = Workspace.LastAssembly();
+  AssembleValue(3);
+  EXPECT_NE(Workspace.LastAssembly().Symbols, Kept.Symbols);
+  EXPECT_EQ(ValueOf(Kept), 2);
+  EXPECT_EQ(ValueOf(Workspace.LastAssembly()), 3);
+}
+
+// The breakpoint tabs look names up in the symbols of the last Assemble command, whether it
+// succeeded or not, and are compiled again after it.
+TEST(Workspace, TheBreakpointTabsReadTheLastAssemblysSymbols) {
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  const std::vector<std::string>& Report = Workspace.BreakpointTabs.Tab(1).Compiled.Report;
+  Workspace.SetADataBreakpointText(1, "value");
+  EXPECT_EQ(Report, std::vector<std::string>{}) << "no names before the first assembly";
+  Workspace.Sources.SetMainText("a.asm", {"value EQU 5"});
+  ASSERT_TRUE(Workspace.AssembleProject().Succeeded());
+  EXPECT_EQ(Report, std::vector<std::string>{"push int [00000005]"});
+  Workspace.Sources.SetMainText("a.asm", {"value EQU 7", " LDA #1/0"});
+  ASSERT_TRUE(Workspace.AssembleProject().Failed());
+  EXPECT_EQ(Report, std::vector<std::string>{"push int [00000007]"});
+}
+
 // With a fixed clock and seed two assemblies see the same time and draw the same numbers.
 TEST(Workspace, FixedClockAndSeedMakeAnAssemblyReproducible) {
   const char* Source = "first EQU QUORRAND\nwhen EQU timestr";
