@@ -31,8 +31,9 @@ const TAssemblyResult& TWorkspace::AssembleProject() {
     return Last;
   }
   Activity.ShowStatus("Loading text");
-  // What the last assembly left is let go first: the assembler then writes its tables again
-  // rather than making new ones.
+  // What the last assembly, and then each run, left is let go before the next run, so that
+  // the assembler writes its tables again rather than making new ones (the breakpoint tabs
+  // know no names while it runs).
   BreakpointTabs.SetSymbols(nullptr);
   int32_t nRun = 0;
   do {
