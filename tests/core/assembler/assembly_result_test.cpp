@@ -125,20 +125,24 @@ TEST_F(AssemblyResultTest, CopiesShareTheLargePartsAndCompareByTheSmallOnes) {
   EXPECT_EQ(Copy.Symbols, First.Symbols);
   EXPECT_EQ(Copy.Files, First.Files);
 
+  // Each small part: equal for the same source again, different for another source.
+  using TSame = bool (*)(const TAssemblyResult&, const TAssemblyResult&);
+  const std::pair<const char*, TSame> Parts[] = {
+      {"counts", [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.Counts == B.Counts; }},
+      {"messages", [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.Messages == B.Messages; }},
+      {"start", [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.Start == B.Start; }},
+      {"memory windows",
+       [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.MemoryWindows == B.MemoryWindows; }},
+      {"breakpoint definitions",
+       [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.BreakpointDefinitions == B.BreakpointDefinitions; }},
+  };
   const TAssemblyResult Again = Run(Source);
-  EXPECT_EQ(Again.Counts, First.Counts);
-  EXPECT_EQ(Again.Messages, First.Messages);
-  EXPECT_EQ(Again.Start, First.Start);
-  EXPECT_EQ(Again.MemoryWindows, First.MemoryWindows);
-  EXPECT_EQ(Again.BreakpointDefinitions, First.BreakpointDefinitions);
-  EXPECT_EQ(Again.Inputs, First.Inputs);
-
   const TAssemblyResult Other = Run(" ORG $1000\n PSHS B,B\n LDA ,X+++");
-  EXPECT_NE(Other.Counts, First.Counts);
-  EXPECT_NE(Other.Messages, First.Messages);
-  EXPECT_NE(Other.Start, First.Start);
-  EXPECT_NE(Other.MemoryWindows, First.MemoryWindows);
-  EXPECT_NE(Other.BreakpointDefinitions, First.BreakpointDefinitions);
+  for (const auto& [Part, Same] : Parts) {
+    EXPECT_TRUE(Same(Again, First)) << Part;
+    EXPECT_FALSE(Same(Other, First)) << Part;
+  }
+  EXPECT_EQ(Again.Inputs, First.Inputs);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/local_time.h"
 #include "workspace/headless_hosts.h"
 
@@ -103,6 +107,32 @@ TEST(Workspace, TheBreakpointTabsReadTheLastAssemblysSymbols) {
   Workspace.Sources.SetMainText("a.asm", {"value EQU 7", " LDA #1/0"});
   ASSERT_TRUE(Workspace.AssembleProject().Failed());
   EXPECT_EQ(Report, std::vector<std::string>{"push int [00000007]"});
+}
+
+// While a multipass assembly runs, the program around it can read which run is under way
+// whenever it processes its events (the desktop program's Assemble button shows it).
+TEST(Workspace, TheRunUnderWayCanBeReadWhileAMultipassAssemblyRuns) {
+  struct TRunWatcher final : TActivityHost {
+    bool ProcessEvents() override {
+      const int32_t Run = Workspace->Assembler.MultipassRun();
+      if (Runs.empty() || Runs.back() != Run) Runs.push_back(Run);
+      return false;
+    }
+    void ShowStatus(std::string_view Text) override { Status.emplace_back(Text); }
+    const TWorkspace* Workspace = nullptr;
+    std::vector<int32_t> Runs;  // each run once, in the order seen
+    std::vector<std::string> Status;
+  } Watcher;
+  THeadlessHosts Hosts;
+  TWorkspace Workspace(TAssemblyHosts{Hosts.Report, Watcher, Hosts.Options, Hosts.Stimulation, Hosts.Environment},
+                       Hosts.Emulator);
+  Watcher.Workspace = &Workspace;
+  Workspace.Sources.SetMainText("a.asm", {" MULTIPASS 3", " DB MULTIPASS"});
+  ASSERT_TRUE(Workspace.AssembleProject().Succeeded());
+  EXPECT_EQ(Watcher.Runs, (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_NE(std::find(Watcher.Status.begin(), Watcher.Status.end(), "Assembling (Multipass 2)"), Watcher.Status.end());
+  EXPECT_EQ(Workspace.LastAssembly().Counts.MultipassEnd, 3);
+  EXPECT_EQ(Workspace.Memory.Value[0], 2);
 }
 
 // With a fixed clock and seed two assemblies see the same time and draw the same numbers.
