@@ -36,15 +36,19 @@ void AssembleRepeatedly(benchmark::State& State, const std::vector<std::string>&
   const TAssemblyHosts Bound{Hosts.Report, Clock, Hosts.Options, Hosts.Stimulation, Hosts.Environment};
   auto Workspace = std::make_unique<TWorkspace>(Bound, Hosts.Emulator);
   Workspace->Sources.SetMainText("synthetic.asm", Source);
-  Workspace->Assembler.Settings.bReplayItems = State.range(0) != 0;
+  Workspace->Assembler.Settings().bReplayItems = State.range(0) != 0;
   std::vector<double> BestPassSeconds;
+  int Passes = 0;
   for (auto _ : State) {
     Clock.Starts.clear();
     Hosts.Report.Clear();
-    if (!Workspace->Assembler.Assemble()) {
+    // Each result is let go before the next assembly, which then reuses its tables.
+    const TAssemblyResult Result = Workspace->Assembler.Assemble();
+    if (!Result.Succeeded()) {
       State.SkipWithError(Hosts.Report.Lines.empty() ? "failed" : Hosts.Report.Lines.front().c_str());
       return;
     }
+    Passes = Result.Counts.nPass;
     Clock.Starts.push_back(std::chrono::steady_clock::now());
     BestPassSeconds.resize(Clock.Starts.size() - 1, 1e9);
     for (size_t i = 0; i + 1 < Clock.Starts.size(); ++i) {
@@ -52,7 +56,6 @@ void AssembleRepeatedly(benchmark::State& State, const std::vector<std::string>&
       BestPassSeconds[i] = std::min(BestPassSeconds[i], Seconds);
     }
   }
-  const int Passes = Workspace->Assembler.nPass;
   const double Lines = static_cast<double>(Source.size());
   State.counters["passes"] = Passes;
   State.counters["lines_per_s_per_pass"] =

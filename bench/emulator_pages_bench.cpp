@@ -73,7 +73,7 @@ double HeadlessCyclesPerSecond(const std::string& Source, uint64_t Cycles, int P
   TWorkspace Work(Hosts.Hosts(), Hosts.Emulator);
   Work.Sources.SetMainFile(Source);
   std::string Error;
-  if (!Work.Sources.LoadSlot(0, Error) || Work.AssembleProject() == TAssemblyOutcome::aoFailed) return 0;
+  if (!Work.Sources.LoadSlot(0, Error) || Work.AssembleProject().Failed()) return 0;
   TRunSetup Setup;
   Setup.bAssemblyStart = true;
   Work.PrepareRun(Setup);
@@ -127,7 +127,7 @@ void BM_WindowRunsTheProgramFast(benchmark::State& State) {
   Window.resize(1280, 900);
   Window.show();
   Window.Assembly().Assemble(false);
-  if (Window.Workspace().Assembler.nErrors != 0 || Window.Emulator().MemoryWindows().Count() != 1) {
+  if (Window.Workspace().LastAssembly().Counts.nErrors != 0 || Window.Emulator().MemoryWindows().Count() != 1) {
     return State.SkipWithError("the benchmark program did not assemble with its memory window");
   }
   Window.Emulator().ShowPage();

@@ -3,14 +3,14 @@
 // bit is set, the source is assembled a second time reading every line again, and both
 // assemblies must report, count and plant alike (replaying what earlier passes read must
 // never change an outcome).
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assembler/assembly_time.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size == 0) return 0;
 
   const uint8_t Options = Data[0];
-  TAssemblerSettings& Settings = Workspace->Assembler.Settings;
+  TAssemblerSettings& Settings = Workspace->Assembler.Settings();
   Settings.bAllowFloatingLabels = Options & 1;
   Settings.bSilentLeadingZero = Options & 2;
   Settings.bStringIndexFromZero = Options & 4;
@@ -51,22 +51,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Hosts.Activity.AbortAfterCalls(6);
   const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
   Workspace->Sources.SetMainText("fuzz.asm", SplitLines(Text));
+  // Only what is compared is kept of a result: each assembly then writes the same tables.
+  auto Summary = [](const TAssemblyResult& Result) {
+    const TAssemblyCounts& C = Result.Counts;
+    return std::pair(Result.Succeeded(), std::array{C.nPass, C.nErrors, C.nUndef, C.nRedef});
+  };
   TAssembler& Asm = Workspace->Assembler;
-  const bool bSucceeded = Asm.Assemble();
+  const auto [bSucceeded, Counts] = Summary(Asm.Assemble());
   if (!(Options & 128)) return 0;
 
   const std::vector<std::string> Report = Hosts.Report.Lines;
   const auto Marks = Hosts.Report.Marks;
   const std::vector<uint8_t> Values = Workspace->Memory.Value, Flags = Workspace->Memory.Flags;
-  const int32_t Counts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
   Hosts.Report.Clear();
   Hosts.Options.ClearOptions();
   Hosts.Activity.AbortAfterCalls(6);
   Settings.bReplayItems = false;
-  const bool bRereadSucceeded = Asm.Assemble();
-  const int32_t RereadCounts[] = {Asm.nPass, Asm.nErrors, Asm.nUndef, Asm.nRedef};
-  const bool bSameOutcome = bRereadSucceeded == bSucceeded &&
-                           std::equal(std::begin(Counts), std::end(Counts), RereadCounts) &&
+  const auto [bRereadSucceeded, RereadCounts] = Summary(Asm.Assemble());
+  const bool bSameOutcome = bRereadSucceeded == bSucceeded && RereadCounts == Counts &&
                            Hosts.Report.Lines == Report && Hosts.Report.Marks == Marks &&
                            Workspace->Memory.Value == Values && Workspace->Memory.Flags == Flags;
   if (!bSameOutcome) {

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
       // A few symbols of every kind for the names to find.
       Made[CPU]->Sources.SetMainText("fuzz.asm", {"count EQU 3", "ratio EQU 2.5", "name EQU \"x\"", " ORG $1000",
                                                   "start LDA #1", "rec STRUCT", "field DS 2", " SEND"});
-      Made[CPU]->Assembler.Assemble();
+      Made[CPU]->AssembleProject();
     }
     return Made;
   }();

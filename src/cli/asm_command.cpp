@@ -79,7 +79,7 @@ std::string DependencyRule(const TWorkspace& Workspace, const TFileNames& Names,
   for (int cSlot = 1; cSlot < MaxSources; ++cSlot) {
     if (Workspace.Sources.Slot(cSlot).bInUse) Inputs.push_back(ShownSlotName(Workspace, Names, cSlot));
   }
-  for (const std::string& Import : Workspace.Assembler.Inputs.Imports) Inputs.push_back(Names.Shown(Import));
+  for (const std::string& Import : Workspace.LastAssembly().Inputs.Imports) Inputs.push_back(Names.Shown(Import));
   const std::string Main = Names.Main() == StandardInputName ? std::string() : Names.Main();
   return MakeDependencyRule(Targets, Main, Inputs);
 }
@@ -92,9 +92,9 @@ bool WriteRequestedFiles(const TAsmCommand& Command, const TRequestedOutput& Req
       return false;
     }
   }
-  const TAssembler& Assembler = Workspace.Assembler;
+  const TAssemblyResult& Result = Workspace.LastAssembly();
   if (!Command.SymbolFile.empty() &&
-      !WriteResult(Command.SymbolFile, CrLfLines(ListSymbols(Assembler.Symbols, Assembler.Segments, SymbolViewOptions)))) {
+      !WriteResult(Command.SymbolFile, CrLfLines(ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)))) {
     return false;
   }
   if (Requested.Kind) {
@@ -102,9 +102,9 @@ bool WriteRequestedFiles(const TAsmCommand& Command, const TRequestedOutput& Req
     const std::optional<TAddressRange> Range = Requested.Range ? Requested.Range : PlantedRange(Workspace.Memory);
     TFILE_Def Definition = OutputFileDefinition(*Requested.Kind, Command.OutputFile, Range.value_or(TAddressRange{}));
     if (!Range) Definition.Length = 0;
-    if (!WriteResult(Command.OutputFile, Assembler.DataFileText(Definition))) return false;
+    if (!WriteResult(Command.OutputFile, Workspace.Assembler.DataFileText(Definition))) return false;
   }
-  if (!Command.ListingFile.empty() && !WriteResult(Command.ListingFile, CrLfLines(AssemblyListing(Workspace)))) {
+  if (!Command.ListingFile.empty() && !WriteResult(Command.ListingFile, CrLfLines(AssemblyListing(Workspace, Result)))) {
     return false;
   }
   return Command.DependencyFile.empty() ||
@@ -151,12 +151,12 @@ int RunAsmCommand(const TAsmCommand& Command) {
   if (Command.ErrorFormat == "gnu") {
     Hosts.Report.OnMessage = [&](const TReportMessage& Message) { std::cout << Gnu.Line(Message) << '\n'; };
   }
-  Workspace->Assembler.Settings = Command.Flags.Settings();
+  Workspace->Assembler.Settings() = Command.Flags.Settings();
   Workspace->SelectProcessor(Command.Flags.Cpu == "6309" ? ct6309 : ct6809);
   if (!LoadMainSource(Command.Source, Workspace->Sources)) return esUsage;
-  const TAssemblyOutcome Outcome = Workspace->AssembleProject();
+  const bool bFailed = Workspace->AssembleProject().Failed();
   std::cout.flush();
-  if (Outcome == TAssemblyOutcome::aoFailed) return esFailed;
+  if (bFailed) return esFailed;
   return WriteRequestedFiles(Command, Requested, *Workspace, Names) ? esSuccess : esUsage;
 }
 

@@ -79,13 +79,13 @@ int RunLinkCommand(const TLinkCommand& Command) {
   THeadlessHosts Hosts;
   if (Command.Flags.MaxSeconds > 0) Hosts.Activity.SetTimeLimit(std::chrono::duration<double>(Command.Flags.MaxSeconds));
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
-  Workspace->Assembler.Settings = Command.Flags.Settings();
+  Workspace->Assembler.Settings() = Command.Flags.Settings();
   Workspace->SelectProcessor(Command.Flags.Cpu == "6309" ? ct6309 : ct6809);
   if (!Command.Source.empty()) {
     Workspace->Sources.SetMainFile(Command.Source);
     std::string Error;
     if (!Workspace->Sources.LoadSlot(0, Error)) return Problem(Command.Source, Error), esUsage;
-    if (Workspace->AssembleProject() == TAssemblyOutcome::aoFailed) {
+    if (Workspace->AssembleProject().Failed()) {
       for (const std::string& Line : Hosts.Report.Lines) std::cout << Line << '\n';
       return esFailed;
     }

@@ -207,7 +207,7 @@ int RunRunCommand(const TRunCommand& Command) {
   auto Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   TMachine& Machine = Workspace->Machine;
   TMemoryImage& Memory = Workspace->Memory;
-  Workspace->Assembler.Settings = Command.Flags.Settings();
+  Workspace->Assembler.Settings() = Command.Flags.Settings();
   Workspace->SelectProcessor(Command.Flags.Cpu == "6309" ? ct6309 : ct6809);
 
   if (!Command.Source.empty()) {
@@ -217,7 +217,7 @@ int RunRunCommand(const TRunCommand& Command) {
       Problem(Command.Source, Error);
       return esUsage;
     }
-    if (Workspace->AssembleProject() == TAssemblyOutcome::aoFailed) {
+    if (Workspace->AssembleProject().Failed()) {
       if (Command.bQuiet) {
         for (const std::string& Line : Hosts.Report.Lines) std::cout << Line << '\n';
       }

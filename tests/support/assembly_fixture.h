@@ -16,14 +16,15 @@ namespace quor::test {
 
 class AssemblyFixture : public ::testing::Test {
  protected:
-  // Runs one whole assembly of the text (lines separated by "\n").
+  // Runs one whole assembly of the text (lines separated by "\n"); Assembled keeps its result.
   bool Assemble(std::string_view Source, const std::string& Name = "main.asm") {
     Hosts.Report.Clear();
     Workspace->Sources.SetMainText(Name, SplitLines(Source));
-    return Asm.Assemble();
+    Assembled = Asm.Assemble();
+    return Assembled.Succeeded();
   }
 
-  const TRec* Symbol(std::string_view Name) const { return Asm.Symbols.FindSymbol(Name, false); }
+  const TRec* Symbol(std::string_view Name) const { return Assembled.SymbolTable().FindSymbol(Name, false); }
 
   int32_t Int(std::string_view Name) const {
     const TRec* S = Symbol(Name);
@@ -55,6 +56,7 @@ class AssemblyFixture : public ::testing::Test {
   THeadlessHosts Hosts;
   std::unique_ptr<TWorkspace> Workspace = std::make_unique<TWorkspace>(Hosts.Hosts(), Hosts.Emulator);
   TAssembler& Asm = Workspace->Assembler;
+  TAssemblyResult Assembled;  // the result of the last Assemble
 };
 
 }  // namespace quor::test

@@ -191,7 +191,7 @@ void MainWindowAssembleTest::EnvironmentDirectivesReachTheWindow() {
                                                        " MULTIPASS 3", " ORG $10", " DB MULTIPASS"}));
   QVERIFY(F.Show());
   F.ClickAssemble();
-  QCOMPARE(Window.Workspace().Assembler.MultipassCnt, 3);
+  QCOMPARE(Window.Workspace().LastAssembly().Counts.MultipassCnt, 3);
   QCOMPARE(Window.Workspace().Memory.ViewByte(0x10), uint8_t(2));  // the last run's number
   QCOMPARE(Window.Workspace().CPU(), ct6309);
   QCOMPARE(Window.Settings().Values().combCPUType, int64_t(1));

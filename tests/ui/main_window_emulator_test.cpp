@@ -104,7 +104,7 @@ void MainWindowEmulatorTest::TheTerminalEchoesWhatIsTyped() {
   ui::TMainWindow& Window = F.Open(ExampleSource);
   QVERIFY(F.Show());
   F.ClickAssemble();
-  QVERIFY(Window.Workspace().Assembler.nErrors == 0);
+  QVERIFY(Window.Workspace().LastAssembly().Counts.nErrors == 0);
   Window.Emulator().ShowPage();
   QTest::keyClick(&Window, Qt::Key_F8);
   QCOMPARE(Window.Emulator().Panel().RunButton()->text(), QStringLiteral("WAIT"));
@@ -466,7 +466,7 @@ void MainWindowEmulatorTest::VelkaTurnsTheBytesBackIntoTheSameSource() {
   QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("NEWFILE.ASM"));
   Window.Workspace().Memory.Reset();
   F.ClickAssemble();
-  QCOMPARE(Window.Workspace().Assembler.nErrors, 0);
+  QCOMPARE(Window.Workspace().LastAssembly().Counts.nErrors, 0);
   const std::vector<uint8_t> Again(Window.Workspace().Memory.Value.begin() + 0x1000,
                                    Window.Workspace().Memory.Value.begin() + 0x1046);
   QVERIFY(Again == Assembled);

@@ -137,7 +137,7 @@ void MainWindowFilesTest::SettingsWrittenAtCloseAreReadAtStart() {
   QCOMPARE(Window.Editors().Sources().tabText(0), QStringLiteral("last.asm"));
   // The next assembly uses them.
   Window.Assembly().Assemble(false);
-  QVERIFY(Window.Workspace().Assembler.Settings.bStrictMode);
+  QVERIFY(Window.Workspace().Assembler.Settings().bStrictMode);
 }
 
 void MainWindowFilesTest::AWindowOffEveryScreenIsCentred() {

@@ -145,7 +145,7 @@ void MainWindowTandorTest::TheEmulatedTargetAnswersTypedCommands() {
 void MainWindowTandorTest::SendAssembledCodeSendsTheBlocks() {
   TShellFixture F;
   ui::TMainWindow& Window = OpenAssembledProgram(F);
-  QCOMPARE(Window.Workspace().Assembler.nErrors, 0);
+  QCOMPARE(Window.Workspace().LastAssembly().Counts.nErrors, 0);
   ui::TTandorPage& Page = Window.Tandor().Page();
   ClickBox(Page.EmulatedBox());
   const std::vector<TLinkBlock> Blocks{{8, 0x2000}, {300, 0x2100}};

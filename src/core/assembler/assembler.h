@@ -1,7 +1,8 @@
 #pragma once
 // The assembler engine: runs the passes of an assembly over the project's sources and every
-// statement in them. One object holds all of an assembly's state; its member functions are
-// grouped below by the file that defines them.
+// statement in them, and returns what the assembly left as one result value. One object holds
+// all of an assembly's state, private to it; its member functions are grouped below by the
+// file that defines them.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "assembler/assembler_settings.h"
 #include "assembler/assembly_host.h"
+#include "assembler/assembly_result.h"
 #include "assembler/assembly_time.h"
 #include "assembler/expression_result.h"
 #include "assembler/file_definitions.h"
@@ -21,6 +23,7 @@
 #include "assembler/operators.h"
 #include "assembler/processor_selection.h"
 #include "assembler/segments.h"
+#include "assembler/shared_part.h"
 #include "assembler/statement_cache.h"
 #include "image/source_provider.h"
 #include "assembler/structured_state.h"
@@ -35,25 +38,6 @@ namespace quor {
 
 // The address the "see" remark of generated unit and C headers names.
 inline constexpr std::string_view ProjectHomePage = "https://quor-ish.dev";
-
-// A memory window a source asks for (QUORMEM).
-struct TMemoryWindowRequest {
-  int32_t Start = 0;
-  std::string Name;
-  int32_t Width = 16;
-  bool bShowAddress = true;
-  bool bShowText = true;
-};
-inline constexpr size_t MaxMemoryWindows = 32;
-
-// A data breakpoint a source defines (QUORDATABREAKPOINT).
-struct TBreakpointDefn {
-  int32_t ID = 0;
-  bool bHasText = false, bHasAddr = false, bHasLength = false;
-  std::string Text;
-  int32_t Addr = 0, Length = 0;
-};
-inline constexpr size_t MaxBreakpointDefinitions = 256;
 
 // How the items of a data list are planted.
 enum class TDataMode : uint8_t { Byte, Word, Long, Float, Space, WordLE, LongLE };
@@ -72,12 +56,6 @@ enum TOptionVariable : uint8_t {
   OptionVariableCount
 };
 
-struct TRegisterPreset {
-  bool bPresent = false;
-  int32_t Value = 0;
-};
-inline constexpr int RegisterPresetCount = 15;
-
 // One open procedure level: the prefix to restore and the anonymous-procedure counter.
 struct TAnonProcEntry {
   std::string PreviousPrefix;
@@ -91,13 +69,38 @@ class TAssembler final : private TLexerHost {
              const TAssemblyHosts& Hosts);
 
   // driver.cpp
-  bool Assemble();
+  // One whole assembly: passes until every label has settled, then the output pass. Run is
+  // the run of a multipass assembly, from 0 (the source reads it; the first run also forgets
+  // how many runs an earlier assembly asked for).
+  TAssemblyResult Assemble(int32_t Run = 0);
+  // The run of a multipass assembly under way (or the last one), from 0.
+  int32_t MultipassRun() const { return MultipassCnt; }
+
+  // output_files.cpp
+  // Writes every file the result's source registered and runs the registered commands (after
+  // a successful assembly); false when a binary or hex file could not be written.
+  bool WriteOutputFiles(const TAssemblyResult& Result);
+  // The contents of a binary, hex or text file of memory (ftBinary, ftIntelHex, ftSrecHex,
+  // ftHexDB, ftRawHex, ftDelphiUnit, ftKrelixArray) as its writer makes them; empty for
+  // any other kind.
+  std::string DataFileText(const TFILE_Def& Definition) const;
+
+  // What an assembly starts from: the settings, read when it starts, and where its time and
+  // random seed come from (the owner's, which outlive the assembler).
+  TAssemblerSettings& Settings() { return AssemblerSettings; }
+  const TAssemblerSettings& Settings() const { return AssemblerSettings; }
+  void SetClock(const TWallClock& Source) { Clock = &Source; }
+  void SetSeedSource(TSeedSource& Source) { Seeds = &Source; }
+
+ private:
+  // driver.cpp
   void AssemblePass();
   void ReportUndefined();
   void ReportRedefined();
   bool SymbolIsTrue(std::string_view Name);
   void PresetRegister(int Index, std::string_view Register);
   void DefinePredefinedSymbols();
+  TAssemblyResult RunResult();  // what the run that has just ended leaves
 
   // evaluator.cpp: expressions from the lexer's item stream
   void Get_Expr(TExpRes& Result);
@@ -139,7 +142,6 @@ class TAssembler final : private TLexerHost {
   }
   void PlantEachByte(const uint8_t* Values, int Count, bool bCode, bool bFlowOn, bool bWritable);
   void PlantInstruction(const TCodeBytes& Code) { PlantBytes(Code.Bytes.data(), Code.Count, true, true, false); }
-  void PlantCode(uint8_t Value) { PlantByte(Value, true, true, false); }
   void PlantCodeEndingFlow(uint8_t Value) { PlantByte(Value, true, false, false); }
   void PlantData(uint8_t Value) { PlantByte(Value, false, false, false); }
   void PlantReserved(uint8_t Value) { PlantByte(Value, false, false, true); }
@@ -147,8 +149,9 @@ class TAssembler final : private TLexerHost {
   void FlowCheck();
 
   // Settings, read when an assembly starts.
-  TAssemblerSettings Settings;
+  TAssemblerSettings AssemblerSettings;
   int32_t MultipassCnt = 0;  // the current run of a multipass assembly, from 0
+  int32_t MultipassEnd = 0;  // how many times the whole assembly is to run
 
   // Pass state.
   int32_t nPass = 0;
@@ -173,10 +176,10 @@ class TAssembler final : private TLexerHost {
   int32_t MessagePumpCount = 0;  // statements since the interface last processed its events
   uint32_t AssemblySeed = 0;
   std::string AssemblyTime;
-  std::array<TRegisterPreset, RegisterPresetCount> RegisterPresets{};
   bool bSizeChanged = false;   // a variable-length instruction changed size in this pass
   bool bGrowOnly = false;      // sizes may only grow from now on
   bool bForeignDialect = false;  // the source used a statement of another assembler's dialect
+  std::vector<TAssemblyMessage> Messages;  // the run's messages, as the report sink gets them
 
   // Location counters, placement and procedure scopes.
   TSegmentTable Segments{};
@@ -186,8 +189,7 @@ class TAssembler final : private TLexerHost {
   int32_t ProcDepth = 0;
   bool bProfileState = false;  // PROFILE = value: bytes planted from now on are profiled
   int32_t DbxStep = 0;         // the key step of DBX lists
-  bool bEndAddressSet = false; // END gave the emulator's start address
-  int32_t EndAddress = 0;
+  TAssemblyStart EmulatorStart;  // END's address, the register presets of the output pass
 
   // Instruction encoding.
   TProcessorSelection& Processor;  // the selected processor and its keywords
@@ -210,17 +212,10 @@ class TAssembler final : private TLexerHost {
   TStructuredState Structures;
 
   // Output and import files (statements_files.cpp, output_files.cpp).
-  TFileTable Files;                      // registered on the output pass
-  TAssemblyInputs Inputs;                // recorded on the output pass
-  std::vector<uint8_t> ComparisonImage;  // IMPORT_COMPARISON's bytes, cell by cell
+  TSharedPart<TFileTable> Files;                 // registered on the output pass
+  TAssemblyInputs Inputs;                        // recorded on the output pass
+  TSharedPart<std::vector<uint8_t>> Comparison;  // IMPORT_COMPARISON's bytes, cell by cell
   bool bComparisonOn = false;
-  // Writes every registered file and runs the registered commands (after a successful
-  // assembly); false when a binary or hex file could not be written.
-  bool WriteOutputFiles();
-  // The contents of a binary, hex or text file of memory (ftBinary, ftIntelHex, ftSrecHex,
-  // ftHexDB, ftRawHex, ftDelphiUnit, ftKrelixArray) as its writer makes them; empty for
-  // any other kind.
-  std::string DataFileText(const TFILE_Def& Definition) const;
   // A file name of a source, resolved by the sources' one rule: relative names are taken
   // from the main source's folder (the current folder when the main source has no name).
   std::filesystem::path FilePath(std::string_view Name) const;
@@ -228,7 +223,6 @@ class TAssembler final : private TLexerHost {
   // Requests to the environment (statements_environment.cpp).
   std::vector<TMemoryWindowRequest> MemoryWindows;
   std::vector<TBreakpointDefn> BreakpointDefinitions;
-  int32_t MultipassEnd = 0;  // how many times the whole assembly is to run
 
   // Where the assembly's time and random seed come from (the owner's; never null).
   const TWallClock* Clock = &SystemClock;
@@ -239,7 +233,7 @@ class TAssembler final : private TLexerHost {
   TSourceProvider& Sources;
   TAssemblyHosts Hosts;
   TLexer Lexer;
-  TSymbolTable Symbols;
+  TSharedPart<TSymbolTable> SymbolTable;
   TMersenneTwister Random;
 
   // options.cpp: the option variables, read through the symbols the pass defined.
@@ -247,7 +241,6 @@ class TAssembler final : private TLexerHost {
     return OptionSymbols[Variable] ? OptionSymbols[Variable]->IntValue : 0;
   }
 
- private:
   // driver.cpp
   void RunStatements();
   void DispatchStatement();
@@ -469,7 +462,7 @@ class TAssembler final : private TLexerHost {
   }
   TRec* Declare(std::string_view Prefix, std::string_view Name, const uint32_t* PlainHash = nullptr) {
     const uint32_t Hash = (PlainHash && Prefix.empty()) ? *PlainHash : NameHash(Prefix, Name);
-    return Symbols.DeclareHashed(Hash, Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
+    return SymbolTable->DeclareHashed(Hash, Prefix, Name, nPass, Lexer.Lex.ILine, Lexer.Lex.cSourceListPos);
   }
 
   // TLexerHost (messages.cpp)

@@ -74,9 +74,9 @@ bool TAssembler::EvalFunction(TToken Function, TExpRes& R) {
       }
       const TRec* Symbol = nullptr;
       if (Function == tENABLED && !Lexer.Lex.ProcPrefix.empty()) {
-        Symbol = Symbols.FindSymbol(Lexer.Lex.ProcPrefix, NameBuffer, true);
+        Symbol = SymbolTable->FindSymbol(Lexer.Lex.ProcPrefix, NameBuffer, true);
       }
-      if (!Symbol) Symbol = Symbols.FindSymbol(NameBuffer, true);
+      if (!Symbol) Symbol = SymbolTable->FindSymbol(NameBuffer, true);
       bool bTrue = false;
       if (Function == tDEF) {
         bTrue = Symbol && Symbol->Mode != VarType::Undef;

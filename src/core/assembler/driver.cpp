@@ -25,15 +25,20 @@ TAssembler::TAssembler(TProcessorSelection& Processor, TMemoryImage& Memory, TSo
                        const TAssemblyHosts& Hosts)
     : Processor(Processor), Memory(Memory), Sources(Sources), Hosts(Hosts), Lexer(Processor.KeywordTable(), *this) {}
 
-bool TAssembler::Assemble() {
-  Symbols.ClearSymbols();
-  RegisterPresets = {};
+TAssemblyResult TAssembler::Assemble(int32_t Run) {
+  MultipassCnt = Run;
+  if (Run == 0) MultipassEnd = 0;
+  // The tables a result still holds are left to it; the others are written again.
+  if (!SymbolTable.Renew()) SymbolTable->ClearSymbols();
+  Files.Renew();  // every pass clears it anyway
+  EmulatorStart.RegisterPresets = {};
+  Messages.clear();
   OptionSymbols.fill(nullptr);  // every option reads as 0 until a pass defines them
   Lexer.ClearOptionSources();
-  Lexer.StartItemReplay(Settings.bReplayItems);
+  Lexer.StartItemReplay(AssemblerSettings.bReplayItems);
   Statements.Clear();
   Hosts.Options.MarkOptionsUnreferenced();
-  bReportEveryPass = bReportsOn = bPrintOn = Settings.bReportEveryPass;
+  bReportEveryPass = bReportsOn = bPrintOn = AssemblerSettings.bReportEveryPass;
   Hosts.Report.ClearErrorMarks();
   AssemblyTime = FormatAssemblyTime(Clock->LocalTime());
   AssemblySeed = Seeds->NewSeed();
@@ -44,8 +49,11 @@ bool TAssembler::Assemble() {
   if (SizeTable.size() != SizeTableEntries) SizeTable.assign(SizeTableEntries, TSizeEntry{});
   else std::fill_n(SizeTable.begin(), std::min(SizeEntriesUsed + 1, SizeTableEntries), TSizeEntry{});
   SizeEntriesUsed = 0;
-  if (ComparisonImage.size() != TMemoryImage::CellCount) ComparisonImage.assign(TMemoryImage::CellCount, 0);
-  else if (bComparisonOn) std::fill(ComparisonImage.begin(), ComparisonImage.end(), uint8_t{0});
+  if (Comparison.Renew() || Comparison->size() != TMemoryImage::CellCount) {
+    Comparison->assign(TMemoryImage::CellCount, 0);
+  } else if (bComparisonOn) {
+    std::fill(Comparison->begin(), Comparison->end(), uint8_t{0});
+  }
   bComparisonOn = false;
 
   nPass = 1;
@@ -95,15 +103,38 @@ bool TAssembler::Assemble() {
   ProcDepth = 0;
   Structures.Reset();
   Lexer.FreeLexer();
-  const bool bSucceeded = !bAbort && nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
-  if (bSucceeded) Hosts.Options.DropUnreferencedOptions();
-  Hosts.Environment.ShowSymbolListing(ListSymbols(Symbols, Segments, SymbolViewOptions));
-  return bSucceeded;
+  TAssemblyResult Result = RunResult();
+  if (Result.Succeeded()) Hosts.Options.DropUnreferencedOptions();
+  Hosts.Environment.ShowSymbolListing(ListSymbols(*SymbolTable, Segments, SymbolViewOptions));
+  return Result;
+}
+
+TAssemblyResult TAssembler::RunResult() {
+  TAssemblyResult Result;
+  const bool bClean = nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
+  Result.Outcome = bAbort ? TAssemblyOutcome::aoAborted
+                          : (bClean ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed);
+  Result.Counts = {nErrors,        nUndef,       nRedef, nPass, MultipassCnt + 1, MultipassEnd,
+                   StatementCount, StablePasses, Statements.RecordCount()};
+  Result.bOutputPass = bOutputPass;
+  Result.bGrowOnly = bGrowOnly;
+  Result.bForeignDialect = bForeignDialect;
+  Result.bStringEscapes = Option(ovSupportStringEscapes) != 0;
+  Result.Messages = std::move(Messages);
+  Result.MemoryWindows = std::move(MemoryWindows);
+  Result.BreakpointDefinitions = std::move(BreakpointDefinitions);
+  Result.Start = EmulatorStart;
+  Result.Inputs = std::move(Inputs);
+  Result.Segments = Segments;
+  Result.Files = Files.Share();
+  Result.Symbols = SymbolTable.Share();
+  if (bComparisonOn) Result.ComparisonImage = Comparison.Share();
+  return Result;
 }
 
 void TAssembler::OutputPassFollowUp() {
   if (SymbolIsTrue("Quor_StimDataErase")) Hosts.Stimulation.ClearStimulation();
-  if (const TRec* Load = Symbols.FindSymbol("Quor_StimDataLoad", false);
+  if (const TRec* Load = SymbolTable->FindSymbol("Quor_StimDataLoad", false);
       Load && Load->Mode == VarType::String && Hosts.Stimulation.StimulationEmpty()) {
     const auto Path = FilePath(Load->StrValue);
     std::error_code Error;
@@ -152,8 +183,8 @@ void TAssembler::ResetPassState() {
   SizeCursor = 0;
   bSizeChanged = false;
   DbxStep = 0;
-  bEndAddressSet = false;
-  Files.Clear();
+  EmulatorStart.bEndAddressSet = false;
+  Files->Clear();
   Inputs.Clear();
   MemoryWindows.clear();
   BreakpointDefinitions.clear();
@@ -182,7 +213,7 @@ void TAssembler::RunStatements() {
     while (Lexer.Lex.Item != I_Null && !bEndPass && !bAbort) {
       ++StatementCount;
       if (++StatementStamp >= StampRunLength) StatementStamp = 0;
-      if (++MessagePumpCount >= Settings.StatementsPerEventCheck) {
+      if (++MessagePumpCount >= AssemblerSettings.StatementsPerEventCheck) {
         MessagePumpCount = 0;
         if (Hosts.Activity.ProcessEvents()) bAbort = true;
       }
@@ -502,7 +533,7 @@ void TAssembler::ReportSymbolOutcome(TSymbolOutcome Outcome) {
 }
 
 bool TAssembler::SymbolIsTrue(std::string_view Name) {
-  const TRec* Symbol = Symbols.FindSymbol(Name, false);
+  const TRec* Symbol = SymbolTable->FindSymbol(Name, false);
   return Symbol && (Symbol->Mode == VarType::Addr || Symbol->Mode == VarType::Integer) &&
          Symbol->IntValue != 0;
 }
@@ -511,8 +542,8 @@ void TAssembler::PresetRegister(int Index, std::string_view Register) {
   static constexpr std::string_view Prefixes[] = {"Quor_", "Quor", "QUOR_", "QUOR", "QuorEmulate_",
                                                   "QuorEmulate"};
   for (std::string_view Prefix : Prefixes) {
-    if (const TRec* Symbol = Symbols.FindSymbol(Prefix, Register, false)) {
-      RegisterPresets[Index] = TRegisterPreset{true, Symbol->IntValue};
+    if (const TRec* Symbol = SymbolTable->FindSymbol(Prefix, Register, false)) {
+      EmulatorStart.RegisterPresets[Index] = TRegisterPreset{true, Symbol->IntValue};
       return;
     }
   }
@@ -522,7 +553,7 @@ void TAssembler::ReportUndefined() { ReportLabels(false); }
 void TAssembler::ReportRedefined() { ReportLabels(true); }
 
 void TAssembler::ReportLabels(bool bRedefinedOnes) {
-  for (const TRec& Symbol : Symbols.Symbols()) {
+  for (const TRec& Symbol : SymbolTable->Symbols()) {
     const bool bListed = bRedefinedOnes ? Symbol.bRedefined : Symbol.Mode == VarType::Undef;
     if (!bListed) continue;
     const std::string Text = "Label " + Symbol.Name + (bRedefinedOnes ? " was redefined" : " is undefined");

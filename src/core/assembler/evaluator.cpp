@@ -354,9 +354,9 @@ void TAssembler::EvalScopedIdentifier(TExpRes& R, std::string_view Prefix) {
 
 void TAssembler::EvalSymbol(TExpRes& R, std::string_view Prefix, std::string_view Name, bool bTryPlain,
                             const uint32_t* PlainHash) {
-  TRec* Symbol = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name, true);
+  TRec* Symbol = Prefix.empty() ? nullptr : SymbolTable->FindSymbol(Prefix, Name, true);
   if (!Symbol && (bTryPlain || Prefix.empty())) {
-    Symbol = PlainHash ? Symbols.FindHashed(*PlainHash, {}, Name, true) : Symbols.FindSymbol(Name, true);
+    Symbol = PlainHash ? SymbolTable->FindHashed(*PlainHash, {}, Name, true) : SymbolTable->FindSymbol(Name, true);
   }
   if (!Symbol || Symbol->Mode == VarType::Undef) {
     UndefinedReference(R, Name);
@@ -392,8 +392,8 @@ void TAssembler::EvalSymbolByName(TExpRes& R, std::string_view Prefix, bool bTry
     AddError(msgSyntaxError);
     return;
   }
-  TRec* Symbol = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name.Str, true);
-  if (!Symbol && (bTryPlain || Prefix.empty())) Symbol = Symbols.FindSymbol(Name.Str, true);
+  TRec* Symbol = Prefix.empty() ? nullptr : SymbolTable->FindSymbol(Prefix, Name.Str, true);
+  if (!Symbol && (bTryPlain || Prefix.empty())) Symbol = SymbolTable->FindSymbol(Name.Str, true);
   if (!Symbol || Symbol->Mode == VarType::Undef) {
     UndefinedReference(R, Name.Str);
     return;

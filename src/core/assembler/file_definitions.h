@@ -77,6 +77,8 @@ struct TIncludeSite {
   int32_t cSource = 0;    // the slot holding the INCLUDE statement
   int32_t Line = 0;       // its line
   int32_t cIncluded = 0;  // the slot it read
+
+  bool operator==(const TIncludeSite&) const = default;
 };
 
 struct TAssemblyInputs {
@@ -87,6 +89,7 @@ struct TAssemblyInputs {
     Includes.clear();
     Imports.clear();
   }
+  bool operator==(const TAssemblyInputs&) const = default;
 };
 
 }  // namespace quor

@@ -137,8 +137,6 @@ class TItemCache {
     return std::string_view(Texts).substr(Offset, Length);
   }
 
-  size_t RecordCount() const { return nLive; }
-
  private:
   struct TLineItems {
     uint32_t First = 0;  // index of the line's first record; its records are sorted by Start

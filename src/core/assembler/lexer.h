@@ -71,7 +71,6 @@ class TLexer {
   void StartItemReplay(bool bOn);
   // The lines of a source were read again: what was read from the old ones is forgotten.
   void ForgetSourceItems(int cSlot) { ItemCache.ForgetSource(cSlot); }
-  size_t ReplayableItemCount() const { return ItemCache.RecordCount(); }
   bool ReplayingItems() const { return bReplayItems; }
   // How many items were read so far whose reading depended on a setting (the radix, quotes
   // read as numbers, string escapes) or built a keyword: a statement that read none reads
@@ -135,7 +134,6 @@ class TLexer {
 
   // The include stack: the position to resume when an included source ends.
   struct TSourceRef {
-    int32_t RefListIndex = 0;
     TLexPos ReturnLexPos;
   };
   std::array<TSourceRef, 256> IncludeStack;

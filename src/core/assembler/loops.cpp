@@ -73,8 +73,8 @@ TRec* TAssembler::LoopVariable(bool bAllowFloat, bool& bIsFloat) {
   std::string Name;
   if (!ReadDottedName(Name)) return nullptr;
   const std::string& Prefix = Lexer.Lex.ProcPrefix;
-  TRec* Variable = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name, true);
-  if (!Variable) Variable = Symbols.FindSymbol(Name, true);
+  TRec* Variable = Prefix.empty() ? nullptr : SymbolTable->FindSymbol(Prefix, Name, true);
+  if (!Variable) Variable = SymbolTable->FindSymbol(Name, true);
   if (!Variable) return Declare(Prefix, Name);
   if (bAllowFloat && Variable->Mode == VarType::Float) {
     bIsFloat = true;

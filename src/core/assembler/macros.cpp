@@ -121,8 +121,8 @@ bool TAssembler::ReadMacroArguments(std::vector<TMacroParam>& Actuals, const std
 
 void TAssembler::InvokeMacro(const std::string& Name) {
   const std::string& Prefix = Lexer.Lex.ProcPrefix;
-  TRec* Macro = Prefix.empty() ? nullptr : Symbols.FindSymbol(Prefix, Name, true);
-  if (!Macro) Macro = Symbols.FindSymbol(Name, true);
+  TRec* Macro = Prefix.empty() ? nullptr : SymbolTable->FindSymbol(Prefix, Name, true);
+  if (!Macro) Macro = SymbolTable->FindSymbol(Name, true);
   if (!Macro || Macro->Mode == VarType::Undef) {
     // Pass over the parenthesised group; a missing macro is an error on the output pass.
     Lexer.bSkipping = true;

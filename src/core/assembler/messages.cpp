@@ -73,7 +73,7 @@ void TAssembler::OutputLine(std::string_view Text) {
 
 void TAssembler::DetailLine(std::string_view Text) {
   bStatementReads = true;
-  if (Settings.bDetailedReports) Hosts.Report.OutputLine(Text);
+  if (AssemblerSettings.bDetailedReports) Hosts.Report.OutputLine(Text);
 }
 
 void TAssembler::MarkLine(int cSourceListPos, int32_t Line, std::string_view Text, char Kind) {
@@ -92,11 +92,12 @@ bool TAssembler::CountError() {
 }
 
 // A report line that carries a message: shown when OutputLine would show it, and the message
-// passed on with it.
+// passed on with it and kept for the result.
 void TAssembler::MessageLine(const TReportMessage& Message, std::string_view Line) {
   if (!bReportsOn && !bReportEveryPass) return;
   Hosts.Report.OutputLine(Line);
   Hosts.Report.Message(Message);
+  Messages.push_back({Message.Kind, Message.cSourceListPos, Message.Line, std::string(Message.Text)});
 }
 
 void TAssembler::WriteError(std::string_view Text, bool bWithInvocations) {

@@ -29,7 +29,7 @@ void TAssembler::DefinePredefinedSymbols() {
   DefineInternalString("timestr", AssemblyTime);
   DefineInternalString("TIMESTR", AssemblyTime);
 
-  std::string ExecDir = Settings.ProgramDirectory;
+  std::string ExecDir = AssemblerSettings.ProgramDirectory;
   for (char& c : ExecDir) {
     if (c == '/') c = '\\';
   }
@@ -37,7 +37,7 @@ void TAssembler::DefinePredefinedSymbols() {
   DefineInternalString("QUOREXECDIR", ExecDir);
 
   DefineOptionVariables();
-  const int32_t Heaven = Settings.bHeavenOrHell ? 1 : 0;
+  const int32_t Heaven = AssemblerSettings.bHeavenOrHell ? 1 : 0;
   DefineInternalLabel("bQuorRunningInHeaven", Heaven);
   DefineInternalLabel("bQuorRunningInHell", Heaven);
   DefineOutsideLabels();
@@ -45,7 +45,7 @@ void TAssembler::DefinePredefinedSymbols() {
 
 // The labels given from outside the source (quor asm -D), as EQU defines them.
 void TAssembler::DefineOutsideLabels() {
-  for (const TLabelDefinition& Definition : Settings.Definitions) {
+  for (const TLabelDefinition& Definition : AssemblerSettings.Definitions) {
     TRec* Label = Declare({}, Definition.Name);
     if (Definition.Value.Sort == erInteger) {
       DefineLabelReported(Label, Definition.Value.Int);
@@ -60,7 +60,7 @@ void TAssembler::DefineOptionVariables() {
       "qoStrict",   "qoCheckORG",           "qoAllowFloatingLabels",   "qoWarnLeadingZero",
       "qoWarnFlow", "qoStringIndexFromZero", "qoLogicOperatorsHighPri", "qoSupportStringEscapes",
       "qoWarnStatementAfterOperand"};
-  const TAssemblerSettings& s = Settings;
+  const TAssemblerSettings& s = AssemblerSettings;
   const int32_t Values[OptionVariableCount] = {
       s.bStrictMode ? 1 : 0,
       s.bORG_Changes ? 1 : 0,
@@ -75,7 +75,7 @@ void TAssembler::DefineOptionVariables() {
     TExpRes Value;
     Value.SetInt(Values[v]);
     DefineInternalVar(Names[v], Value);
-    OptionSymbols[v] = Symbols.FindSymbol(Names[v], false);
+    OptionSymbols[v] = SymbolTable->FindSymbol(Names[v], false);
   }
   Lexer.pSupportStringEscapes = &OptionSymbols[ovSupportStringEscapes]->IntValue;
   Lexer.pWarnLeadingZero = &OptionSymbols[ovWarnLeadingZero]->IntValue;

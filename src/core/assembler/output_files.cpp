@@ -83,15 +83,16 @@ bool TAssembler::WriteDataFile(const TFILE_Def& Definition) {
   return false;
 }
 
-bool TAssembler::WriteOutputFiles() {
+bool TAssembler::WriteOutputFiles(const TAssemblyResult& Result) {
+  if (!Result.Files) return true;  // nothing was assembled
   TEnvironmentHost& Environment = Hosts.Environment;
   Environment.ClearLinkBlocks();
   bool bWritten = true;
-  for (const TFILE_Def& Definition : Files.Definitions()) {
+  for (const TFILE_Def& Definition : Result.Files->Definitions()) {
     switch (Definition.Sort) {
       case ftTandor: Environment.AddLinkBlock(Definition.Start, Definition.Length); break;
       case ftSYM: {
-        const auto Lines = ListSymbols(Symbols, Segments, Definition.Options);
+        const auto Lines = ListSymbols(Result.SymbolTable(), Result.Segments, Definition.Options);
         Environment.ShowSymbolListing(Lines);
         if (!Definition.FileName.empty()) WriteTextFile(Definition.FileName, Lines);
         break;
@@ -104,12 +105,11 @@ bool TAssembler::WriteOutputFiles() {
     if (!bWritten) break;
   }
   if (bWritten) {
-    for (const TFILE_Def& Definition : Files.Definitions()) {
+    for (const TFILE_Def& Definition : Result.Files->Definitions()) {
       if (Definition.Sort == ftInvoke) Environment.RunCommand(Definition.FileName, Definition.Directory);
     }
   }
   Environment.LinkConsoleLine();
-  Files.Clear();
   return bWritten;
 }
 

@@ -98,8 +98,8 @@ void TAssembler::PageStatement() {
 void TAssembler::EndStatement() {
   Lexer.LookItem();
   if (Lexer.Lex.Item != I_EOL && Lexer.Lex.Item != I_Null) {
-    EndAddress = Get_IntExpr();
-    bEndAddressSet = true;
+    EmulatorStart.EndAddress = Get_IntExpr();
+    EmulatorStart.bEndAddressSet = true;
   }
   bEndPass = true;
 }
@@ -113,7 +113,7 @@ void TAssembler::SegmentStatement() {
   }
   Lexer.GetItem();
   const std::string Name(Lexer.ItemText());
-  TRec* Symbol = Symbols.FindSymbol(Name, true);
+  TRec* Symbol = SymbolTable->FindSymbol(Name, true);
   Lexer.LookItem();
   const bool bDefinition = Lexer.IsChar("=") || Lexer.IsChar(":=");
   if (!bDefinition) {

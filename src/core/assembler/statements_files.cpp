@@ -13,7 +13,7 @@ std::filesystem::path TAssembler::FilePath(std::string_view Name) const { return
 // A definition slot for the file; a definition without a name (a link block, a listing
 // only for the Symbols view) always takes a slot of its own.
 TFILE_Def* TAssembler::RegisterFile(const std::string& Name) {
-  TFILE_Def* Definition = Files.Register(Name);
+  TFILE_Def* Definition = Files->Register(Name);
   if (!Definition) AddError(msgOutOfResources);
   return Definition;
 }
@@ -201,9 +201,7 @@ void TAssembler::IncludeStatement() {
     return;
   }
   if (bOutputPass) Inputs.Includes.push_back({Lexer.Lex.cSourceListPos, StatStartLine, Slot});
-  auto& Entry = Lexer.IncludeStack[++Lexer.IncludeDepth];
-  Entry.RefListIndex = Slot;
-  Lexer.SaveLexPos(Entry.ReturnLexPos);
+  Lexer.SaveLexPos(Lexer.IncludeStack[++Lexer.IncludeDepth].ReturnLexPos);
   Lexer.StartSource(Slot, Sources.SourceLines(Slot));
 }
 
@@ -269,8 +267,8 @@ void TAssembler::ImportBinaryStatement(bool bComparison) {
   if (bComparison) {
     for (int64_t i = 0; i < Read; ++i) {
       const int64_t Cell = int64_t{Operands[0]} + i;
-      if (Cell >= 0 && Cell < static_cast<int64_t>(ComparisonImage.size())) {
-        ComparisonImage[Cell] = static_cast<uint8_t>(Bytes[i]);
+      if (Cell >= 0 && Cell < static_cast<int64_t>(Comparison->size())) {
+        (*Comparison)[Cell] = static_cast<uint8_t>(Bytes[i]);
       }
     }
     bComparisonOn = true;

@@ -33,7 +33,6 @@ struct TRec {
   int32_t SourceID = 0;  // source where the symbol was created
   int32_t LastPass = 0;  // pass in which the value was last set or confirmed
   VarType Mode = VarType::Undef;
-  int32_t cIndex_Defn = 0;
   bool bReadOnly = false;
   int32_t IntValue = 0;
   double FltValue = 0;
@@ -41,7 +40,9 @@ struct TRec {
   int32_t VarSize = 0;
   std::unique_ptr<TMacroDefinition> pMacro;  // a macro's body and parameters
   bool bInternal = false;
-  int32_t ReferenceCount = 0;
+  // Look-ups are counted in a table that results share too (the breakpoint language's):
+  // counting is no change of what the table holds.
+  mutable int32_t ReferenceCount = 0;
   bool bRedefined = false;
 };
 
@@ -72,6 +73,12 @@ class TSymbolTable {
     TRec* Symbol = Slots[Probe(Hash, Prefix, Name)].Symbol;
     if (!Symbol) return nullptr;
     if (CountReference) ++Symbol->ReferenceCount;
+    return Symbol;
+  }
+  // The same look-ups in a table that is only read (the one an assembly's result holds).
+  const TRec* FindSymbol(std::string_view Name, bool CountReference) const {
+    const TRec* Symbol = Slots[Probe(NameHash({}, Name), {}, Name)].Symbol;
+    if (Symbol && CountReference) ++Symbol->ReferenceCount;
     return Symbol;
   }
   // Finds or creates the symbol (kind Undef); either way it becomes pLastLab.

@@ -13,7 +13,7 @@
 namespace quor {
 
 struct TBreakpointCompileSetup {
-  TSymbolTable* Symbols = nullptr;  // the last assembly's symbols; none: no names are known
+  const TSymbolTable* Symbols = nullptr;  // the last assembly's symbols; none: no names are known
   bool bStringEscapes = false;
 };
 

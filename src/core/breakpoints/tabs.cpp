@@ -10,9 +10,8 @@ std::string_view BreakpointTabCaption(int Tab) {
   return TBreakpointTabs::ValidTab(Tab) ? Captions[static_cast<size_t>(Tab - 1)] : std::string_view{};
 }
 
-TBreakpointTabs::TBreakpointTabs(const TKeywordTable& Keywords, TSymbolTable& Symbols, TMachine& Machine,
-                                 TDebugOutputFiles& DebugOutput)
-    : Symbols(Symbols), Machine(Machine), DebugOutput(DebugOutput), Reader(Keywords) {}
+TBreakpointTabs::TBreakpointTabs(const TKeywordTable& Keywords, TMachine& Machine, TDebugOutputFiles& DebugOutput)
+    : Machine(Machine), DebugOutput(DebugOutput), Reader(Keywords) {}
 
 void TBreakpointTabs::CompileBreakpointTab(int Tab) {
   if (!bStartUpComplete || !ValidTab(Tab)) return;
@@ -21,7 +20,7 @@ void TBreakpointTabs::CompileBreakpointTab(int Tab) {
     Target.Compiled.Program.bEnabled = false;
     return;
   }
-  const TBreakpointCompileSetup Setup{&Symbols, bStringEscapes};
+  const TBreakpointCompileSetup Setup{Symbols.get(), bStringEscapes};
   Target.Compiled = CompileBreakpointText(Target.Text, Reader, Setup);
 }
 

@@ -4,6 +4,7 @@
 // "I/O Out". Each tab keeps its text, its compiled program and the report shown under it;
 // the text is compiled whenever it changes.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,13 @@ struct TBreakpointTab {
 
 class TBreakpointTabs final : public TBreakpointPrograms {
  public:
-  // Names come from the last assembly's symbols, keywords from the assembler's table.
-  TBreakpointTabs(const TKeywordTable& Keywords, TSymbolTable& Symbols, TMachine& Machine,
-                  TDebugOutputFiles& DebugOutput);
+  // Keywords come from the assembler's table.
+  TBreakpointTabs(const TKeywordTable& Keywords, TMachine& Machine, TDebugOutputFiles& DebugOutput);
+
+  // The symbols the names of the texts are looked up in from now on: the last assembly's,
+  // which the owner hands over after each assembly (none: no names are known). Nothing is
+  // compiled again.
+  void SetSymbols(std::shared_ptr<const TSymbolTable> LastSymbols) { Symbols = std::move(LastSymbols); }
 
   // Compiles tab 1-14 from its text; nothing happens before start-up is complete or for
   // another number. With data breakpoints disabled the tab is only disabled.
@@ -58,7 +63,7 @@ class TBreakpointTabs final : public TBreakpointPrograms {
   bool bStringEscapes = false;
 
  private:
-  TSymbolTable& Symbols;
+  std::shared_ptr<const TSymbolTable> Symbols;
   TMachine& Machine;
   TDebugOutputFiles& DebugOutput;
   std::array<TBreakpointTab, BreakpointTabCount> Tabs;

@@ -59,13 +59,14 @@ struct TListingItem {
 
 class TListingWriter {
  public:
-  explicit TListingWriter(TWorkspace& Workspace)
+  TListingWriter(TWorkspace& Workspace, const TAssemblyResult& Result)
       : Workspace(Workspace),
+        Result(Result),
         Memory(Workspace.Memory),
         Runs(PlantedRuns(Workspace.Memory)),
         Cycles(Workspace.CPU()),
         Decoder{ImageByteReader(Workspace.Memory), Workspace.CPU(), 0, true, {}} {
-    for (const TIncludeSite& Site : Workspace.Assembler.Inputs.Includes) {
+    for (const TIncludeSite& Site : Result.Inputs.Includes) {
       Includes.insert({{Site.cSource, Site.Line}, Site.cIncluded});
     }
   }
@@ -76,7 +77,7 @@ class TListingWriter {
     Rows.emplace_back();
     Rows.emplace_back("Symbols:");
     for (std::string& Line :
-         ListSymbols(Workspace.Assembler.Symbols, Workspace.Assembler.Segments, SymbolViewOptions)) {
+         ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)) {
       Rows.push_back(std::move(Line));
     }
     return std::move(Rows);
@@ -200,6 +201,7 @@ class TListingWriter {
   }
 
   TWorkspace& Workspace;
+  const TAssemblyResult& Result;
   const TMemoryImage& Memory;
   std::map<TLineKey, std::vector<TCellRun>> Runs;
   std::multimap<TLineKey, int32_t> Includes;  // include sites and the slot each read
@@ -211,6 +213,8 @@ class TListingWriter {
 
 }  // namespace
 
-std::vector<std::string> AssemblyListing(TWorkspace& Workspace) { return TListingWriter(Workspace).Write(); }
+std::vector<std::string> AssemblyListing(TWorkspace& Workspace, const TAssemblyResult& Result) {
+  return TListingWriter(Workspace, Result).Write();
+}
 
 }  // namespace quor

@@ -3,8 +3,8 @@
 // included sources, each with the address and the bytes it planted and the cycles of its
 // instruction; then the symbol listing. It is built after a successful assembly from what
 // the assembly leaves anyway (each byte's source line in the memory image, the source
-// slots, the include sites of the output pass) and the decoder, so an assembly pays
-// nothing for it when none is asked for.
+// slots, the include sites and the symbols of its result) and the decoder, so an assembly
+// pays nothing for it when none is asked for.
 //
 // A row: address, up to five bytes, cycles ("5/6": fewest and most, for conditional
 // branches), a mark, the line number and the source text. The mark is the include depth
@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "assembler/assembly_result.h"
+
 namespace quor {
 
 class TWorkspace;
 
-std::vector<std::string> AssemblyListing(TWorkspace& Workspace);
+// The listing of the assembly that gave Result, whose bytes are in the workspace's image.
+std::vector<std::string> AssemblyListing(TWorkspace& Workspace, const TAssemblyResult& Result);
 
 }  // namespace quor

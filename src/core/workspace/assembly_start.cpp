@@ -9,9 +9,9 @@ enum TPresetSlot { psPC, psS, psU, psA, psB, psD, psCC, psX, psY, psDP, psMD, ps
 
 }  // namespace
 
-void ApplyAssemblyStart(const TAssembler& Assembler, TRegisters& R) {
-  if (Assembler.bEndAddressSet) R.PC = static_cast<uint16_t>(Assembler.EndAddress);
-  const auto& P = Assembler.RegisterPresets;
+void ApplyAssemblyStart(const TAssemblyStart& Start, TRegisters& R) {
+  if (Start.bEndAddressSet) R.PC = static_cast<uint16_t>(Start.EndAddress);
+  const auto& P = Start.RegisterPresets;
   // A present preset sets the register to the low 8 or 16 bits of its value.
   auto Set = [&P]<typename TRegister>(TPresetSlot Slot, TRegister& Register) {
     if (P[Slot].bPresent) Register = static_cast<TRegister>(P[Slot].Value);

@@ -1,11 +1,11 @@
 #pragma once
 // What an assembly sets in the machine: the start address of END, then the register
 // presets taken from the source's symbols.
-#include "assembler/assembler.h"
+#include "assembler/assembly_result.h"
 #include "emulator/registers.h"
 
 namespace quor {
 
-void ApplyAssemblyStart(const TAssembler& Assembler, TRegisters& Registers);
+void ApplyAssemblyStart(const TAssemblyStart& Start, TRegisters& Registers);
 
 }  // namespace quor

@@ -39,12 +39,12 @@ void TWorkspace::SetLineBreakpoint(int cSource, int32_t Line, uint8_t Nibble) {
 }
 
 void TWorkspace::ApplyBreakpointDefinitions() {
-  BreakpointTabs.bStringEscapes = Assembler.Option(ovSupportStringEscapes) != 0;
-  const std::vector<TBreakpointDefn>& Definitions = Assembler.BreakpointDefinitions;
+  BreakpointTabs.bStringEscapes = Last.bStringEscapes;
+  const std::vector<TBreakpointDefn>& Definitions = Last.BreakpointDefinitions;
   for (const TBreakpointDefn& Definition : Definitions) {
     if (Definition.bHasText) SetADataBreakpointText(Definition.ID, Definition.Text);
   }
-  if (Assembler.bOutputPass) {
+  if (Last.bOutputPass) {
     for (const TBreakpointDefn& Definition : Definitions) {
       if (!Definition.bHasAddr) continue;
       const int64_t Length = Definition.bHasLength ? Definition.Length : 1;

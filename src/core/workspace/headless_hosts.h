@@ -108,7 +108,7 @@ class THeadlessEnvironment final : public TEnvironmentHost {
   void ShowSymbolListing(const std::vector<std::string>& Lines) override { SymbolListing = Lines; }
   void ClearLinkBlocks() override { LinkBlocks.clear(); }
   void AddLinkBlock(uint32_t Start, uint32_t Length) override { LinkBlocks.push_back({Start, Length}); }
-  void LinkConsoleLine() override { ++LinkConsoleLines; }
+  void LinkConsoleLine() override {}
   void RunCommand(const std::string& Command, const std::string& Directory) override;
 
   TCPU_Type CPU = ct6809;
@@ -116,7 +116,6 @@ class THeadlessEnvironment final : public TEnvironmentHost {
   std::vector<TColour> Colours;
   std::vector<std::string> SymbolListing;
   std::vector<TLinkBlock> LinkBlocks;
-  int LinkConsoleLines = 0;
   std::vector<std::string> Commands;  // every command run, in order
 };
 

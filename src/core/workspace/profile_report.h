@@ -12,8 +12,7 @@ namespace quor {
 
 class TMemoryImage;
 
-// What the desktop program's save dialog offers for the export.
-inline constexpr std::string_view ProfileExportFilter = "*.csv";
+// The extension a name without one gets in the desktop program's save dialog.
 inline constexpr std::string_view ProfileExportDefaultExtension = "csv";
 
 // One line per address $0000-$FFFF whose ProfileCycles is not zero, in address order:

@@ -19,7 +19,7 @@ bool AnyProfiled(const TMemoryImage& Memory) {
 
 void TWorkspace::PrepareRun(const TRunSetup& Setup) {
   if (Setup.bReset) Machine.EmuResetCPU();
-  if (Setup.bAssemblyStart) ApplyAssemblyStart(Assembler, Machine.Registers);
+  if (Setup.bAssemblyStart) ApplyAssemblyStart(Last.Start, Machine.Registers);
   if (Setup.StartAddress) Machine.Registers.PC = *Setup.StartAddress;
   for (const TAddressBreakpoint& Breakpoint : Setup.Breakpoints) {
     uint8_t& Marks = Memory.Marks[Breakpoint.Address];

@@ -22,7 +22,7 @@ std::optional<TSymbolWord> SymbolWordAt(std::string_view Text, int32_t Column) {
   return TSymbolWord{std::string(Text.substr(Start, End - Start)), static_cast<int32_t>(Start + 1)};
 }
 
-std::optional<TSymbolOverlay> SymbolOverlayAt(TSymbolTable& Symbols, std::string_view Text, int32_t Column) {
+std::optional<TSymbolOverlay> SymbolOverlayAt(const TSymbolTable& Symbols, std::string_view Text, int32_t Column) {
   const std::optional<TSymbolWord> Word = SymbolWordAt(Text, Column);
   if (!Word) return std::nullopt;
   const TRec* Symbol = Symbols.FindSymbol(Word->Text, false);

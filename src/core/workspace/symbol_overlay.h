@@ -28,6 +28,6 @@ struct TSymbolOverlay {
 
 // The overlay for the word at Column of a line, when it names a symbol (looked up without
 // counting a reference).
-std::optional<TSymbolOverlay> SymbolOverlayAt(TSymbolTable& Symbols, std::string_view Text, int32_t Column);
+std::optional<TSymbolOverlay> SymbolOverlayAt(const TSymbolTable& Symbols, std::string_view Text, int32_t Column);
 
 }  // namespace quor

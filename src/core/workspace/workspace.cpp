@@ -11,8 +11,9 @@ TWorkspace::TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost)
     : LinkEnvironment(Hosts.Environment, Link),
       Assembler(Processor, Memory, Sources, LinkEnvironment.Around(Hosts)),
       Machine(Memory, Processor.SelectedCPU(), EmulatorHost),
-      BreakpointTabs(Processor.KeywordTable(), Assembler.Symbols, Machine, DebugOutput),
-      Velka(Memory, Processor.SelectedCPU()) {
+      BreakpointTabs(Processor.KeywordTable(), Machine, DebugOutput),
+      Velka(Memory, Processor.SelectedCPU()),
+      Activity(Hosts.Activity) {
   Machine.BreakpointPrograms = &BreakpointTabs;
   Colouring.LoadKeywords(KeywordColouringList(), false);
 }
@@ -23,31 +24,37 @@ void TWorkspace::SetupIdentifiers(bool bInclude6309) {
   Colouring.LoadKeywords(KeywordColouringList(), bInclude6309);
 }
 
-TAssemblyOutcome TWorkspace::AssembleProject() {
+const TAssemblyResult& TWorkspace::AssembleProject() {
   const TSourceLines* MainLines = Sources.SourceLines(0);
-  if (!MainLines || MainLines->empty()) return TAssemblyOutcome::aoNothingToDo;
-  Assembler.Hosts.Activity.ShowStatus("Loading text");
-  Assembler.MultipassEnd = 0;
-  Assembler.MultipassCnt = 0;
-  bool bSucceeded = false;
+  if (!MainLines || MainLines->empty()) {
+    Last = TAssemblyResult{};
+    return Last;
+  }
+  Activity.ShowStatus("Loading text");
+  // What the last assembly, and then each run, left is let go before the next run, so that
+  // the assembler writes its tables again rather than making new ones (the breakpoint tabs
+  // know no names while it runs).
+  BreakpointTabs.SetSymbols(nullptr);
+  int32_t nRun = 0;
   do {
-    Assembler.Hosts.Activity.ShowStatus(
-        Assembler.MultipassCnt == 0 ? std::string("Assembling")
-                                    : "Assembling (Multipass " + std::to_string(Assembler.MultipassCnt) + ")");
-    bSucceeded = Assembler.Assemble();
+    Activity.ShowStatus(nRun == 0 ? std::string("Assembling")
+                                  : "Assembling (Multipass " + std::to_string(nRun) + ")");
+    Last = TAssemblyResult{};
+    Last = Assembler.Assemble(nRun);
     // The output pass gives the machine its start address and register presets.
-    if (Assembler.bOutputPass) ApplyAssemblyStart(Assembler, Machine.Registers);
-    bSucceeded = bSucceeded && Assembler.WriteOutputFiles();
-    ++Assembler.MultipassCnt;
-  } while (bSucceeded && Assembler.MultipassCnt < Assembler.MultipassEnd);
+    if (Last.bOutputPass) ApplyAssemblyStart(Last.Start, Machine.Registers);
+    if (Last.Succeeded() && !Assembler.WriteOutputFiles(Last)) Last.Outcome = TAssemblyOutcome::aoFailed;
+    ++nRun;
+  } while (Last.Succeeded() && nRun < Last.Counts.MultipassEnd);
+  BreakpointTabs.SetSymbols(Last.Symbols);
   ApplyBreakpointDefinitions();
   SetupIdentifiers(CPU() == ct6309);  // a source may have selected the processor
-  return bSucceeded ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed;
+  return Last;
 }
 
 void TWorkspace::UpdateUserFields(TUserColumn Column) {
   RebuildBreakpointMarks();
-  LineFields.Rebuild(Memory, Column, Assembler.bComparisonOn ? &Assembler.ComparisonImage : nullptr);
+  LineFields.Rebuild(Memory, Column, Last.ComparisonImage.get());
 }
 
 std::string TWorkspace::SourcePlaceText(uint16_t Address) const {

@@ -22,12 +22,6 @@
 
 namespace quor {
 
-enum class TAssemblyOutcome : uint8_t {
-  aoSucceeded,
-  aoFailed,
-  aoNothingToDo,  // the main source is empty
-};
-
 class TWorkspace {
  public:
   TWorkspace(const TAssemblyHosts& Hosts, TEmulatorHost& EmulatorHost);
@@ -38,9 +32,12 @@ class TWorkspace {
   // The Assemble command: one assembly, or several when the source asks for a multipass
   // build, stopping at the first run that fails; the output files of each successful run
   // are written (a file that cannot be written fails the run), and each output pass sets
-  // the machine's start address and register presets. At the end the last run's data
-  // breakpoint definitions are applied (ApplyBreakpointDefinitions).
-  TAssemblyOutcome AssembleProject();
+  // the machine's start address and register presets. At the end the breakpoint tabs get
+  // the last run's symbols and its data breakpoint definitions are applied
+  // (ApplyBreakpointDefinitions). Returns the last run's result, which LastAssembly keeps.
+  const TAssemblyResult& AssembleProject();
+  // The result of the last AssembleProject; before the first, one of nothing to do.
+  const TAssemblyResult& LastAssembly() const { return Last; }
 
   // data_breakpoints.cpp
   // Reopens the debug output files with DebugOutputNames, then compiles tabs 1 to 14.
@@ -83,11 +80,11 @@ class TWorkspace {
   // ones (TFixedWallClock, TFixedSeed) make an assembly reproducible.
   void SetAssemblyClock(std::unique_ptr<TWallClock> Clock) {
     AssemblyClock = std::move(Clock);
-    Assembler.Clock = AssemblyClock.get();
+    Assembler.SetClock(*AssemblyClock);
   }
   void SetAssemblySeeds(std::unique_ptr<TSeedSource> Seeds) {
     AssemblySeeds = std::move(Seeds);
-    Assembler.Seeds = AssemblySeeds.get();
+    Assembler.SetSeedSource(*AssemblySeeds);
   }
 
   // The processor selection with its keyword set: SelectProcessor changes both, and the
@@ -122,6 +119,8 @@ class TWorkspace {
   TTandorLink Link{Memory, LinkMachine};  // the Tandor link; its hosts are connected by the owner
 
  private:
+  TActivityHost& Activity;  // the status of the Assemble command
+  TAssemblyResult Last;
   TSourceTokenClassifier Colouring;
   bool bIdentsInclude6309 = false;
   std::unique_ptr<TWallClock> AssemblyClock;

@@ -15,8 +15,8 @@ class DriverTest : public test::AssemblyFixture {};
 
 TEST_F(DriverTest, SettledSourceTakesTwoPassesAndTheOutputPass) {
   EXPECT_TRUE(Assemble("one EQU 1\ntwo EQU one + 1"));
-  EXPECT_EQ(Asm.nPass, 3);
-  EXPECT_TRUE(Asm.bOutputPass);
+  EXPECT_EQ(Assembled.Counts.nPass, 3);
+  EXPECT_TRUE(Assembled.bOutputPass);
   EXPECT_EQ(Report(), Lines{"nErrors = 0 nRedef = 0 nUndef = 0"});
   EXPECT_EQ(Hosts.Activity.Status, "Pass = 3");
 }
@@ -24,16 +24,16 @@ TEST_F(DriverTest, SettledSourceTakesTwoPassesAndTheOutputPass) {
 TEST_F(DriverTest, ForwardReferenceSettlesInPassTwo) {
   EXPECT_TRUE(Assemble("early EQU late\nlate EQU 5"));
   EXPECT_EQ(Int("early"), 5);
-  EXPECT_EQ(Asm.nPass, 4);  // pass 2 moves early, pass 3 confirms it
+  EXPECT_EQ(Assembled.Counts.nPass, 4);  // pass 2 moves early, pass 3 confirms it
   EXPECT_FALSE(Symbol("early")->bRedefined);
 }
 
 TEST_F(DriverTest, LabelsThatNeverSettleStopAfterTwentyOneStablePasses) {
   EXPECT_FALSE(Assemble("ping EQU pong + 1\npong EQU ping + 1"));
-  EXPECT_EQ(Asm.nPass, 24);
-  EXPECT_EQ(Asm.StablePasses, 21);
-  EXPECT_TRUE(Asm.bGrowOnly);
-  EXPECT_FALSE(Asm.bOutputPass);
+  EXPECT_EQ(Assembled.Counts.nPass, 24);
+  EXPECT_EQ(Assembled.Counts.StablePasses, 21);
+  EXPECT_TRUE(Assembled.bGrowOnly);
+  EXPECT_FALSE(Assembled.bOutputPass);
   EXPECT_EQ(Report(), (Lines{"nErrors = 0 nRedef = 2 nUndef = 0", "\"main.asm\":    1  : Label ping was redefined",
                              "\"main.asm\":    2  : Label pong was redefined"}));
 }
@@ -44,9 +44,9 @@ TEST_F(DriverTest, LabelsThatKeepSettlingStopAtPassTwoHundredAndOne) {
   for (int i = 0; i < 250; ++i) Source += "l" + std::to_string(i) + " EQU l" + std::to_string(i + 1) + " + 1\n";
   Source += "l250 EQU 1\n";
   EXPECT_FALSE(Assemble(Source));
-  EXPECT_EQ(Asm.nPass, 202);
-  EXPECT_FALSE(Asm.bOutputPass);
-  EXPECT_GT(Asm.nRedef, 0);
+  EXPECT_EQ(Assembled.Counts.nPass, 202);
+  EXPECT_FALSE(Assembled.bOutputPass);
+  EXPECT_GT(Assembled.Counts.nRedef, 0);
 }
 
 TEST_F(DriverTest, LabelsAloneNeedAColon) {
@@ -109,8 +109,8 @@ TEST_F(DriverTest, GlobalAndOuterScopeLabels) {
 }
 
 TEST_F(DriverTest, PredefinedSymbols) {
-  Asm.Settings.ProgramDirectory = "/opt/quor/bin";
-  Asm.Settings.bHeavenOrHell = true;
+  Asm.Settings().ProgramDirectory = "/opt/quor/bin";
+  Asm.Settings().bHeavenOrHell = true;
   EXPECT_TRUE(Assemble("r = true + TRUE + false + quor6809 + QUORVER + quoride"));
   EXPECT_EQ(Int("r"), 1 + 1 + 0 + 2 + 7 + 1);
   EXPECT_EQ(Symbol("QUOREXECDIR")->StrValue, "\\opt\\quor\\bin\\");
@@ -124,7 +124,7 @@ TEST_F(DriverTest, PredefinedSymbols) {
 TEST_F(DriverTest, RegisterPresetsComeFromSourceSymbols) {
   EXPECT_TRUE(Assemble("Quor_PC EQU $1000\nQUOR_A EQU 5\nQuorEmulate_S EQU $8000\nQuorDP EQU 2\n"
                        "Quor_F EQU 9"));
-  const auto& P = Asm.RegisterPresets;
+  const auto& P = Assembled.Start.RegisterPresets;
   EXPECT_EQ(P[0].bPresent, true);
   EXPECT_EQ(P[0].Value, 0x1000);
   EXPECT_EQ(P[1].Value, 0x8000);
@@ -154,7 +154,7 @@ TEST_F(DriverTest, AbortRequestAtAPassStartEndsTheAssembly) {
   Hosts.Activity.AbortAfterCalls(2);
   EXPECT_FALSE(Assemble("early EQU late\nlate EQU 1"));
   EXPECT_EQ(Report(), Lines{"ABORTED!"});
-  EXPECT_EQ(Asm.nPass, 2);
+  EXPECT_EQ(Assembled.Counts.nPass, 2);
 }
 
 TEST_F(DriverTest, AbortRequestIsSeenEveryHundredThousandStatements) {
@@ -162,7 +162,7 @@ TEST_F(DriverTest, AbortRequestIsSeenEveryHundredThousandStatements) {
   for (int i = 0; i < 150000; ++i) Source += "{\n";
   Hosts.Activity.AbortAfterCalls(2);
   EXPECT_FALSE(Assemble(Source));
-  EXPECT_EQ(Asm.StatementCount, 100000);
+  EXPECT_EQ(Assembled.Counts.StatementCount, 100000);
   EXPECT_EQ(Report(), Lines{"ABORTED!"});
 }
 
@@ -179,36 +179,18 @@ TEST_F(DriverTest, MemoryImageIsResetOnlyByTheOutputPassOfACleanAssembly) {
   EXPECT_EQ(Workspace->Memory.Value[5], 0);
 }
 
-}  // namespace
-}  // namespace quor
-
-namespace quor {
-namespace {
-
-// Raises a fatal error when the second pass starts, as a run-away statement would.
-class TFatalAtSecondPass final : public TActivityHost {
- public:
-  bool ProcessEvents() override {
-    if (++Calls == 2) Assembler->AddFatalError(msgOutOfResources);
-    return false;
-  }
-  void ShowStatus(std::string_view) override {}
-  TAssembler* Assembler = nullptr;
-  int Calls = 0;
-};
-
+// An expansion that invokes itself once the label after it is known, as a run-away source
+// would: the expansion stack fills up in the second pass, at line 2.
 TEST(DriverFatalError, EndsTheAssemblyWithItsMessageAndAborted) {
   THeadlessHosts Hosts;
-  TFatalAtSecondPass Fatal;
-  TWorkspace Workspace(TAssemblyHosts{Hosts.Report, Fatal, Hosts.Options, Hosts.Stimulation, Hosts.Environment},
-                      Hosts.Emulator);
-  Fatal.Assembler = &Workspace.Assembler;
-  Workspace.Sources.SetMainText("main.asm", {"early EQU late", "late EQU 1"});
-  EXPECT_FALSE(Workspace.Assembler.Assemble());
+  TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
+  Workspace.Sources.SetMainText("main.asm", {"self MACRO()", " IF late self() ENDIF", " MEND", " self()", "late EQU 1"});
+  const TAssemblyResult Result = Workspace.Assembler.Assemble();
+  EXPECT_FALSE(Result.Succeeded());
   EXPECT_EQ(Hosts.Report.Lines, (std::vector<std::string>{
                                     "\"main.asm\":    2  : Ran out of resources - endless loop?", "ABORTED!"}));
-  EXPECT_TRUE(Workspace.Assembler.bAbort);
-  EXPECT_EQ(Workspace.Assembler.nPass, 2);
+  EXPECT_EQ(Result.Outcome, TAssemblyOutcome::aoAborted);
+  EXPECT_EQ(Result.Counts.nPass, 2);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(EnvironmentTest, MemoryWindows) {
   std::string Source = " QUORMEM $100\n QUORMEM $200, \"\", 8, 0, 0\n QUORMEM $300, \"stack\"\n QUORMEM $310, \"stack\"\n";
   for (int i = 0; i < 40; ++i) Source += " QUORMEM " + std::to_string(i) + ", \"w" + std::to_string(i) + "\"\n";
   EXPECT_TRUE(Assemble(Source));
-  const auto& Windows = Asm.MemoryWindows;
+  const auto& Windows = Assembled.MemoryWindows;
   ASSERT_EQ(Windows.size(), 32u);
   EXPECT_EQ(Windows[0].Name, "Anon:1");
   EXPECT_EQ(Windows[1].Name, "Anon:2");
@@ -61,7 +61,7 @@ TEST_F(EnvironmentTest, ColourRequests) {
 TEST_F(EnvironmentTest, DataBreakpointDefinitions) {
   EXPECT_TRUE(Assemble(" QUORDATABREAKPOINT 3, $4000, 4\n QUORDATABREAKPOINT 2, \"a = 1\", $10\n"
                        " QUORDATABREAKPOINT 5, \"b > 2\""));
-  const auto& List = Asm.BreakpointDefinitions;
+  const auto& List = Assembled.BreakpointDefinitions;
   ASSERT_EQ(List.size(), 3u);
   EXPECT_TRUE(List[0].bHasAddr && List[0].bHasLength && !List[0].bHasText);
   EXPECT_EQ(List[0].Addr, 0x4000);
@@ -72,7 +72,7 @@ TEST_F(EnvironmentTest, DataBreakpointDefinitions) {
   EXPECT_FALSE(Assemble(" QUORDATABREAKPOINT 0, \"a = 1\""));
   EXPECT_EQ(Messages(), Lines{"\"main.asm\":    1  : Range Error"});
   EXPECT_FALSE(Assemble(" QUORDATABREAKPOINT 13, $10"));
-  EXPECT_EQ(Asm.BreakpointDefinitions.size(), 1u);  // kept, though out of range
+  EXPECT_EQ(Assembled.BreakpointDefinitions.size(), 1u);  // kept, though out of range
   EXPECT_FALSE(Assemble(" QUORDATABREAKPOINT 1, 1.5"));
   EXPECT_EQ(Messages(), Lines{"\"main.asm\":    1  : Syntax Error"});
 }
@@ -92,9 +92,10 @@ TEST(SymbolListing, FormsAndFilters) {
   Workspace.Sources.SetMainText("main.asm", SplitLines("plain EQU $12\npr PROC\ninner EQU 7\n PEND\nnum = 42\n"
                                                        "real = 1.5\nstr = \"hi\"\nm MACRO(p1, q1)\n MEND\n"
                                                        "var1 VARIABLE(\"v\")\n SEGMENT seg = $2000, $100\n"));
-  ASSERT_TRUE(Workspace.Assembler.Assemble());
-  const auto& Symbols = Workspace.Assembler.Symbols;
-  const auto& Segments = Workspace.Assembler.Segments;
+  const TAssemblyResult Result = Workspace.Assembler.Assemble();
+  ASSERT_TRUE(Result.Succeeded());
+  const auto& Symbols = Result.SymbolTable();
+  const auto& Segments = Result.Segments;
   const Lines Normal = ListSymbols(Symbols, Segments, 0x85FC);
   auto Has = [](const Lines& Listing, const std::string& Line) {
     return std::find(Listing.begin(), Listing.end(), Line) != Listing.end();

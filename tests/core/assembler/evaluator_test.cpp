@@ -45,7 +45,7 @@ class EvaluatorTest : public test::AssemblyFixture {
 };
 
 TEST_F(EvaluatorTest, ComparisonsBindTighterThanArithmeticByDefault) {
-  Asm.Settings.bLogicOperatorHighPriority = false;
+  Asm.Settings().bLogicOperatorHighPriority = false;
   ExpectAll({
       {"1 + 2 = 3", 1},
       {"(1 + 2) = 3", 1},
@@ -60,7 +60,7 @@ TEST_F(EvaluatorTest, ComparisonsBindTighterThanArithmeticByDefault) {
 }
 
 TEST_F(EvaluatorTest, LogicalOperatorsBindTighterInTheHighPriorityMode) {
-  Asm.Settings.bLogicOperatorHighPriority = true;
+  Asm.Settings().bLogicOperatorHighPriority = true;
   ExpectAll({
       {"1 + 2 = 3", 1},
       {"2 | 1 = 3", 1},
@@ -151,7 +151,7 @@ TEST_F(EvaluatorTest, Slicing) {
       {"$12345678[1..2]", 0x3456},
       {"1.0[3]", 0x3F},
   });
-  Asm.Settings.bStringIndexFromZero = true;
+  Asm.Settings().bStringIndexFromZero = true;
   ExpectAll({{"\"Fred\"[1]", std::string("r")}, {"\"Fred\"[0..1]", std::string("Fr")}});
 }
 

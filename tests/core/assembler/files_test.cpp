@@ -38,7 +38,8 @@ class FilesTest : public test::AssemblyFixture {
     Write("main.asm", Source);
     Hosts.Report.Clear();
     Workspace->Sources.SetMainFile((Folder / "main.asm").string());
-    return Workspace->AssembleProject() == TAssemblyOutcome::aoSucceeded;
+    Assembled = Workspace->AssembleProject();
+    return Assembled.Outcome == TAssemblyOutcome::aoSucceeded;
   }
 
   fs::path Folder;
@@ -143,9 +144,9 @@ TEST_F(FilesTest, WhatTheWritersWriteImportsBack) {
 TEST_F(FilesTest, ComparisonImage) {
   Write("expected.bin", std::string("\x12\x34", 2));
   EXPECT_TRUE(Build(" IMPORT_COMPARISON \"expected.bin\", $100"));
-  EXPECT_TRUE(Asm.bComparisonOn);
-  EXPECT_EQ(Asm.ComparisonImage[0x100], 0x12);
-  EXPECT_EQ(Asm.ComparisonImage[0x101], 0x34);
+  ASSERT_TRUE(Assembled.ComparisonImage);
+  EXPECT_EQ((*Assembled.ComparisonImage)[0x100], 0x12);
+  EXPECT_EQ((*Assembled.ComparisonImage)[0x101], 0x34);
   EXPECT_FALSE(Build(" IMPORT_COMPARISON \"expected.bin\""));
   EXPECT_EQ(Messages(), Lines{"\"main.asm\":    1  : Syntax Error"});
 }
@@ -187,10 +188,10 @@ TEST_F(FilesTest, TooDeepIncludesRunOutOfResources) {
 
 TEST_F(FilesTest, MultipassRunsTheWholeAssemblyAgain) {
   EXPECT_TRUE(Build(" MULTIPASS 3\n OUTPUT_TEXT \"runs.txt\", \"run \", TOSTR(MULTIPASS)"));
-  EXPECT_EQ(Asm.MultipassCnt, 3);
+  EXPECT_EQ(Assembled.Counts.MultipassCnt, 3);
   EXPECT_EQ(Read("runs.txt"), "run 2\r\n");
   EXPECT_FALSE(Build(" MULTIPASS 3\n IF MULTIPASS = 1\n DB 1/0\n ENDIF"));
-  EXPECT_EQ(Asm.MultipassCnt, 2);  // the failed second run ends it
+  EXPECT_EQ(Assembled.Counts.MultipassCnt, 2);  // the failed second run ends it
 }
 
 }  // namespace

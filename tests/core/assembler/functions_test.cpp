@@ -116,12 +116,12 @@ TEST_F(FunctionsTest, PagesMultipassAndRandom) {
   EXPECT_EQ(IntResult("MULTIPASS"), 0);
   // Every pass draws the same numbers, so a label holding one never moves.
   EXPECT_TRUE(Assemble("first EQU QUORRAND\nsecond EQU QUORRAND"));
-  EXPECT_EQ(Asm.nPass, 3);
+  EXPECT_EQ(Assembled.Counts.nPass, 3);
   EXPECT_NE(Int("first"), Int("second"));
 }
 
 TEST_F(FunctionsTest, MemorySumAndXorReadTheImage) {
-  Asm.Settings.bReportEveryPass = true;
+  Asm.Settings().bReportEveryPass = true;
   Workspace->Memory.Value[0x100] = 1;
   Workspace->Memory.Value[0x101] = 2;
   Workspace->Memory.Value[0x102] = 4;
@@ -139,7 +139,8 @@ TEST_F(FunctionsTest, FileLengthIsRelativeToTheMainSource) {
   std::ofstream(Folder / "main.asm") << "five = QUORGETFILELENGTH(\"five.bin\")\n"
                                         "none = QUORGETFILELENGTH(\"missing.bin\")\n"
                                         "folder = QUORGETFILELENGTH(\".\")\n";
-  EXPECT_TRUE(Asm.Assemble());
+  Assembled = Asm.Assemble();
+  EXPECT_TRUE(Assembled.Succeeded());
   EXPECT_EQ(Int("five"), 5);
   EXPECT_EQ(Int("none"), -1);
   EXPECT_EQ(Int("folder"), 0);

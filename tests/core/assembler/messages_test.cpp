@@ -23,11 +23,11 @@ TEST_F(MessagesTest, OneErrorPerStatementLine) {
   EXPECT_FALSE(Assemble("v = 1 / 0 + \"ab\" * 2  \nw = \"a\" < 1"));
   EXPECT_EQ(Messages(), (testing_lines{"\"main.asm\":    1  : Divide By Zero",
                                        "\"main.asm\":    2  : Type Mismatch"}));
-  EXPECT_EQ(Asm.nErrors, 2);
+  EXPECT_EQ(Assembled.Counts.nErrors, 2);
 }
 
 TEST_F(MessagesTest, ReportsOnEveryPassShowEachPassAndItsCounts) {
-  Asm.Settings.bReportEveryPass = true;
+  Asm.Settings().bReportEveryPass = true;
   EXPECT_FALSE(Assemble("v = 1 / 0"));
   EXPECT_EQ(Report(), (testing_lines{
                           "\"main.asm\":    1  : Divide By Zero", "nErrors = 1 nRedef = 0 nUndef = 0",
@@ -51,22 +51,22 @@ TEST_F(MessagesTest, UserErrorFailsTheAssemblyWithItsText) {
   EXPECT_FALSE(Assemble(" QUORERROR \"too big: \", 300\n QUORERRORHEX \"value \", 255"));
   EXPECT_EQ(Messages(), (testing_lines{"\"main.asm\":    1  : too big: 300 ",
                                        "\"main.asm\":    2  : value 000000FF "}));
-  EXPECT_EQ(Asm.nErrors, 2);
+  EXPECT_EQ(Assembled.Counts.nErrors, 2);
 }
 
 TEST_F(MessagesTest, LeadingZeroWarningsComeAsAWarningAndAnIndentedLine) {
-  Asm.Settings.bSilentLeadingZero = false;
+  Asm.Settings().bSilentLeadingZero = false;
   EXPECT_TRUE(Assemble("one EQU 7\ntwo EQU 017\nthree EQU 017Q"));
   EXPECT_EQ(Messages(), (testing_lines{
                             "\"main.asm\":    2  : Warning! The leading-zero in \"017\" means it's an "
                             "octal number...",
                             "             To avoid this warning add an O (oh) or \"Q\" so I know it's "
                             "deliberate -> 17Q for example"}));
-  EXPECT_EQ(Asm.nErrors, 0);
+  EXPECT_EQ(Assembled.Counts.nErrors, 0);
 }
 
 TEST_F(MessagesTest, DetailedReportsShowPassesAndUnexpectedItems) {
-  Asm.Settings.bDetailedReports = true;
+  Asm.Settings().bDetailedReports = true;
   EXPECT_FALSE(Assemble(" 12"));
   EXPECT_EQ(Report().front(), "Pass = 1");
   EXPECT_EQ(Report()[1], "Integer {12}");

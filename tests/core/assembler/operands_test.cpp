@@ -89,7 +89,7 @@ TEST_F(OperandsTest, IndexedFormsThatDoNotExist) {
   };
   for (const auto& [Statement, Message] : Cases) {
     EXPECT_EQ(ErrorOf(Statement), std::string("\"main.asm\":    2  : ") + Message) << Statement;
-    EXPECT_EQ(Asm.Segments[0].PC, 0x1000) << Statement;  // nothing planted
+    EXPECT_EQ(Assembled.Segments[0].PC, 0x1000) << Statement;  // nothing planted
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(OperandsTest, ShortBranchesGrowAndNeverShrinkBack) {
   EXPECT_TRUE(Assemble(" ORG $1000\n BEQ far\nafter: DS 130\nfar:"));
   EXPECT_EQ(Bytes(0x1000, 4), (TBytes{0x10, 0x27, 0x00, 0x82}));
   EXPECT_EQ(Int("after"), 0x1004);
-  EXPECT_GE(Asm.nPass, 4);
+  EXPECT_GE(Assembled.Counts.nPass, 4);
 }
 
 TEST_F(OperandsTest, LongBranchesAndConsoleInstructions) {

@@ -25,9 +25,9 @@ TEST_F(OptionsTest, OptionVariablesStartEachPassFromTheCheckBoxes) {
   EXPECT_EQ(Int("r5"), 0);
   EXPECT_TRUE(Symbol("qoStrict")->bInternal);
 
-  Asm.Settings.bStrictMode = true;
-  Asm.Settings.bLogicOperatorHighPriority = false;
-  Asm.Settings.bExecutingChecks = true;
+  Asm.Settings().bStrictMode = true;
+  Asm.Settings().bLogicOperatorHighPriority = false;
+  Asm.Settings().bExecutingChecks = true;
   EXPECT_TRUE(Assemble("r3 = qoLogicOperatorsHighPri\nr4 = qoWarnFlow\nr5 = qoStrict"));
   EXPECT_EQ(Int("r3"), 0);
   EXPECT_EQ(Int("r4"), 0);
@@ -74,7 +74,7 @@ TEST_F(OptionsTest, StatementAfterOperandWarning) {
     EXPECT_TRUE(Assemble(std::string("; off by default\n") + Statement)) << Statement;
     EXPECT_FALSE(Warned()) << Statement;
   }
-  Asm.Settings.bWarnStatementAfterOperand = true;
+  Asm.Settings().bWarnStatementAfterOperand = true;
   EXPECT_TRUE(Assemble("; on from the settings\n LDA #1 CLRA"));
   EXPECT_TRUE(Warned());
 }
@@ -84,7 +84,7 @@ TEST_F(OptionsTest, FloatingLabelsNeedTheOption) {
   EXPECT_EQ(Messages().front(), "\"main.asm\":    1  : Syntax Error");
   EXPECT_TRUE(Assemble("qoAllowFloatingLabels = 1\nalone\n"));
   EXPECT_EQ(Symbol("alone")->Mode, VarType::Addr);
-  Asm.Settings.bAllowFloatingLabels = true;
+  Asm.Settings().bAllowFloatingLabels = true;
   EXPECT_TRUE(Assemble("alone"));
 }
 

@@ -43,7 +43,7 @@ TEST_F(PlacementTest, DataListsInEverySize) {
 
 TEST_F(PlacementTest, SpaceReservesWritableBytes) {
   EXPECT_EQ(Planted(" DS 4,$FF\n DS 0\n DS -3\n RMB 1", 6), (TBytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
-  EXPECT_EQ(Asm.Segments[0].PC, 0x1005);
+  EXPECT_EQ(Assembled.Segments[0].PC, 0x1005);
   const TMemCell Reserved = Cell(0x1000);
   EXPECT_TRUE(Reserved.bWritable);
   EXPECT_FALSE(Reserved.bCode);
@@ -82,7 +82,7 @@ TEST_F(PlacementTest, OriginAndDisplacement) {
   EXPECT_EQ(Int("start"), 0x1000);
   EXPECT_EQ(Bytes(0x5000, 1), TBytes{1});
   EXPECT_EQ(Bytes(0x1000, 1), TBytes{0});
-  Asm.Settings.bORG_Changes = true;
+  Asm.Settings().bORG_Changes = true;
   EXPECT_TRUE(Assemble(" ORG $1000\n ORG $1200\n ORG $1200"));
   EXPECT_EQ(Messages(), (Lines{"\"main.asm\":    1  : Note - PC moved from 0000 to 1000",
                                "\"main.asm\":    2  : Note - PC moved from 1000 to 1200"}));
@@ -108,7 +108,7 @@ TEST_F(PlacementTest, FlowWarningForDataAfterCode) {
     EXPECT_TRUE(Assemble(Source)) << Source;
     EXPECT_EQ(Messages(), Lines{}) << Source;
   }
-  Asm.Settings.bExecutingChecks = true;
+  Asm.Settings().bExecutingChecks = true;
   EXPECT_TRUE(Assemble(" ORG $1000\n NOP\n DB 0"));
   EXPECT_EQ(Messages(), Lines{});
 }
@@ -147,8 +147,8 @@ TEST_F(PlacementTest, MemoryAttributesProfileAndTimers) {
 
 TEST_F(PlacementTest, EndStopsTheSourceAndGivesTheStartAddress) {
   EXPECT_TRUE(Assemble(" ORG $1000\n NOP\n END $1000\n this is not read"));
-  EXPECT_TRUE(Asm.bEndAddressSet);
-  EXPECT_EQ(Asm.EndAddress, 0x1000);
+  EXPECT_TRUE(Assembled.Start.bEndAddressSet);
+  EXPECT_EQ(Assembled.Start.EndAddress, 0x1000);
 }
 
 }  // namespace

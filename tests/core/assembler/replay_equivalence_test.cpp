@@ -66,20 +66,21 @@ TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems, bool bReportEve
   Workspace->SetAssemblyClock(std::make_unique<TFixedWallClock>(Time));
   Workspace->SetAssemblySeeds(std::make_unique<TFixedSeed>(1234));
   TAssembler& Asm = Workspace->Assembler;
-  Asm.Settings.bReplayItems = bReplayItems;
-  Asm.Settings.bReportEveryPass = bReportEveryPass;
+  Asm.Settings().bReplayItems = bReplayItems;
+  Asm.Settings().bReportEveryPass = bReportEveryPass;
   // A bound for sources that never end (forever.asm): an abort at the 200th event check.
-  Asm.Settings.StatementsPerEventCheck = 1000;
+  Asm.Settings().StatementsPerEventCheck = 1000;
   Hosts.Activity.AbortAfterCalls(200);
   Workspace->Sources.SetMainFile(Folder.Path(Source.filename().string()).string());
 
   TOutcome Outcome;
-  Outcome.bSucceeded = Asm.Assemble();
-  Outcome.ReplayedStatements = Asm.Statements.RecordCount();
-  Outcome.nPass = Asm.nPass;
-  Outcome.nErrors = Asm.nErrors;
-  Outcome.nRedef = Asm.nRedef;
-  Outcome.nUndef = Asm.nUndef;
+  const TAssemblyResult Result = Asm.Assemble();
+  Outcome.bSucceeded = Result.Succeeded();
+  Outcome.ReplayedStatements = Result.Counts.nRecordedStatements;
+  Outcome.nPass = Result.Counts.nPass;
+  Outcome.nErrors = Result.Counts.nErrors;
+  Outcome.nRedef = Result.Counts.nRedef;
+  Outcome.nUndef = Result.Counts.nUndef;
   Outcome.Report = Hosts.Report.Lines;
   const TMemoryImage& Memory = Workspace->Memory;
   Outcome.Values = Memory.Value;
@@ -88,7 +89,7 @@ TOutcome AssembleCopy(const fs::path& Source, bool bReplayItems, bool bReportEve
   Outcome.LabelFlags = Memory.LabelFlags;
   Outcome.SourceIndex = Memory.SourceIndex;
   Outcome.Lines = Memory.Line;
-  for (const TRec& S : Asm.Symbols.Symbols()) {
+  for (const TRec& S : Result.SymbolTable().Symbols()) {
     Outcome.Symbols.push_back(
         {S.Name, S.Line, S.SourceID, S.LastPass, S.IntValue, S.ReferenceCount, S.Mode, S.FltValue, S.StrValue, S.bRedefined});
   }

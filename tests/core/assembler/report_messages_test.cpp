@@ -38,14 +38,14 @@ TEST_F(ReportMessagesTest, EachKindWithItsPlaceAndItsOwnText) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{"\"main.asm\":    2  : Warning! Duplicated Register",
                                                   "\"main.asm\":    3  : Syntax Error"}));
   Seen.clear();
-  Asm.Settings.bORG_Changes = true;
+  Asm.Settings().bORG_Changes = true;
   EXPECT_TRUE(Assemble(" RTS\n ORG $20\n"));
   EXPECT_EQ(Seen, (std::vector<TSeen>{{TMessageKind::mkNote, 0, 2, "PC moved from 0001 to 0020"}}));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"\"main.asm\":    2  : Note - PC moved from 0001 to 0020"}));
 }
 
 TEST_F(ReportMessagesTest, AContinuationLineIsAMessageWithoutALine) {
-  Asm.Settings.bSilentLeadingZero = false;
+  Asm.Settings().bSilentLeadingZero = false;
   EXPECT_TRUE(Assemble(" DB 017\n"));
   ASSERT_EQ(Seen.size(), 2u);
   EXPECT_EQ(Seen[0].Kind, TMessageKind::mkWarning);
@@ -72,7 +72,7 @@ TEST_F(ReportMessagesTest, NothingIsPassedOnWhileTheReportIsQuiet) {
 
 class OutsideLabelsTest : public test::AssemblyFixture {
  protected:
-  void Define(const std::string& Name, const TExpRes& Value) { Asm.Settings.Definitions.push_back({Name, Value}); }
+  void Define(const std::string& Name, const TExpRes& Value) { Asm.Settings().Definitions.push_back({Name, Value}); }
   static TExpRes Integer(int32_t Value) {
     TExpRes R;
     R.SetInt(Value);
@@ -110,8 +110,9 @@ TEST_F(ReportMessagesTest, TheOutputPassRecordsIncludesAndImports) {
   test::TScratchFolder::Write(Folder.Path("data.bin"), "AB");
   const std::string Main = Folder.Path("main.asm").string();
   Workspace->Sources.OpenMain(Main, {" NOP", " INCLUDE \"part.asm\"", " IMPORT_BIN \"data.bin\"", " INCLUDE \"part.asm\""});
-  ASSERT_TRUE(Asm.Assemble()) << ::testing::PrintToString(Report());
-  const TAssemblyInputs& Inputs = Asm.Inputs;
+  Assembled = Asm.Assemble();
+  ASSERT_TRUE(Assembled.Succeeded()) << ::testing::PrintToString(Report());
+  const TAssemblyInputs& Inputs = Assembled.Inputs;
   ASSERT_EQ(Inputs.Includes.size(), 2u);
   EXPECT_EQ(Inputs.Includes[0].cSource, 0);
   EXPECT_EQ(Inputs.Includes[0].Line, 2);
@@ -121,9 +122,10 @@ TEST_F(ReportMessagesTest, TheOutputPassRecordsIncludesAndImports) {
   EXPECT_EQ(Inputs.Imports, (std::vector<std::string>{Folder.Path("data.bin").string()}));
   // Only the last assembly's: the next one starts afresh.
   Workspace->Sources.OpenMain(Main, {" NOP"});
-  ASSERT_TRUE(Asm.Assemble());
-  EXPECT_TRUE(Asm.Inputs.Includes.empty());
-  EXPECT_TRUE(Asm.Inputs.Imports.empty());
+  Assembled = Asm.Assemble();
+  ASSERT_TRUE(Assembled.Succeeded());
+  EXPECT_TRUE(Assembled.Inputs.Includes.empty());
+  EXPECT_TRUE(Assembled.Inputs.Imports.empty());
 }
 
 }  // namespace

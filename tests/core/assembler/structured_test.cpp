@@ -84,7 +84,8 @@ TEST_F(StructuredTest, Switches) {
   EXPECT_EQ(FirstMessage(" CASE 1"), "\"main.asm\":    2  : Syntax Error");
   EXPECT_EQ(FirstMessage(" ENDSWITCH"), "\"main.asm\":    2  : Syntax Error");
   EXPECT_TRUE(Assemble(" SWITCH 1\n ENDSWITCH"));
-  EXPECT_TRUE(Asm.Structures.SwitchStack.empty());
+  // ENDSWITCH closes its level: one more finds none open.
+  EXPECT_EQ(FirstMessage(" SWITCH 1\n ENDSWITCH\n ENDSWITCH"), "\"main.asm\":    4  : Syntax Error");
 }
 
 TEST_F(StructuredTest, MacrosExpandWithTheirArguments) {
@@ -170,7 +171,7 @@ TEST_F(StructuredTest, LabelAndVariableStatements) {
   EXPECT_EQ(Symbol("v")->StrValue, "text");
   EXPECT_NE(Symbol("pr.inside"), nullptr);
   EXPECT_NE(Symbol("outside"), nullptr);
-  EXPECT_TRUE(Asm.bForeignDialect);
+  EXPECT_TRUE(Assembled.bForeignDialect);
 }
 
 TEST_F(StructuredTest, Structures) {

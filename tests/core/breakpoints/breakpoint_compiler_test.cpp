@@ -20,7 +20,7 @@ using TLines = std::vector<std::string>;
 class BreakpointCompiler : public AssemblyFixture {
  protected:
   TBreakpointCompilation Compile(std::string_view Text, bool bStringEscapes = false) {
-    return CompileBreakpointText(Text, Reader, {&Asm.Symbols, bStringEscapes});
+    return CompileBreakpointText(Text, Reader, {Assembled.Symbols.get(), bStringEscapes});
   }
   // The listing of a text that must compile without error.
   TLines Listing(std::string_view Text) {

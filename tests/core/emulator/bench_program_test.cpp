@@ -39,7 +39,7 @@ TEST_F(BenchProgram, EveryPassEndsWithTheKnownResults) {
   ASSERT_TRUE(Assemble(Source, "bench.asm")) << (Report().empty() ? "" : Report().front());
   TMachine& Machine = Workspace->Machine;
   Machine.EmuResetCPU();
-  ApplyAssemblyStart(Workspace->Assembler, Machine.Registers);
+  ApplyAssemblyStart(Assembled.Start, Machine.Registers);
   const uint16_t End = PassEnd();
   Workspace->Memory.Marks[End] = 0x0F;
 

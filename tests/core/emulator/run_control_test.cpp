@@ -157,7 +157,7 @@ TEST_F(RunControlTest, StepPassesOverABreakpointAtPC) {
 
 TEST_F(RunControlTest, EmulateStopsAtOnceOnABreakpointAtPC) {
   Workspace.Sources.SetMainText("main.asm", SplitLines(" ORG $100\nLoop NOP\n BRA Loop\n"));
-  ASSERT_TRUE(Workspace.Assembler.Assemble());
+  ASSERT_TRUE(Workspace.Assembler.Assemble().Succeeded());
   SetBreakpoint(LoopStart, 0x0F);
   View.bEmulatorPage = false;
 

@@ -14,7 +14,7 @@ class AssemblyListingTest : public test::AssemblyFixture {
  protected:
   // The listing's rows down to the symbol listing.
   Lines SourceRows() {
-    Lines Rows = AssemblyListing(*Workspace);
+    Lines Rows = AssemblyListing(*Workspace, Assembled);
     const auto End = std::find(Rows.begin(), Rows.end(), "Symbols:");
     EXPECT_NE(End, Rows.end());
     Rows.erase(End - 1, Rows.end());  // the empty row before it too
@@ -89,7 +89,8 @@ TEST_F(AssemblyListingTest, IncludedSourcesFollowTheirIncludeWithTheirDepth) {
   test::TScratchFolder::Write(Folder.Path("outer.asm"), " DB 1\n INCLUDE \"inner.asm\"\n");
   Workspace->Sources.OpenMain(Folder.Path("main.asm").string(),
                               {" INCLUDE \"outer.asm\"", " INCLUDE \"inner.asm\"", " DB 3"});
-  ASSERT_TRUE(Asm.Assemble()) << ::testing::PrintToString(Report());
+  Assembled = Asm.Assemble();
+  ASSERT_TRUE(Assembled.Succeeded()) << ::testing::PrintToString(Report());
   EXPECT_EQ(SourceRows(), (Lines{
                               "                                1   INCLUDE \"outer.asm\"",
                               "                           1       ;---- begin \"outer.asm\"",
@@ -108,7 +109,7 @@ TEST_F(AssemblyListingTest, IncludedSourcesFollowTheirIncludeWithTheirDepth) {
 
 TEST_F(AssemblyListingTest, TheSymbolListingEndsIt) {
   ASSERT_TRUE(Assemble("here NOP\n"));
-  const Lines Rows = AssemblyListing(*Workspace);
+  const Lines Rows = AssemblyListing(*Workspace, Assembled);
   ASSERT_GE(Rows.size(), 3u);
   EXPECT_EQ(Rows[1], "");
   EXPECT_EQ(Rows[2], "Symbols:");

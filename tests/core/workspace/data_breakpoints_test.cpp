@@ -20,7 +20,7 @@ class DataBreakpoints : public MachineFixture {
   bool AssembleProject(std::string_view Source) {
     Hosts.Report.Clear();
     Workspace->Sources.SetMainText("main.asm", SplitLines(Source));
-    return Workspace->AssembleProject() == TAssemblyOutcome::aoSucceeded;
+    return Workspace->AssembleProject().Outcome == TAssemblyOutcome::aoSucceeded;
   }
   const TBreakpointTab& Tab(int n) const { return Workspace->BreakpointTabs.Tab(n); }
 };

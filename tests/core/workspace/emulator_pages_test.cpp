@@ -29,7 +29,7 @@ class MarginBreakpointTest : public MachineFixture {};
 
 TEST_F(MarginBreakpointTest, ReachesTheLinkedCellAtOnceKeepingTimerBits) {
   Workspace->Sources.SetMainText("main.asm", SplitLines("  ORG $1000\n  NOP\n  LDA #1\n  BRA *"));
-  ASSERT_EQ(Workspace->AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  ASSERT_EQ(Workspace->AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
   Workspace->UpdateUserFields(TUserColumn::ucHidden);
   Workspace->Memory.Marks[0x1001] = 0x10;  // a timer start planted there
   Workspace->SetLineBreakpoint(0, 3, 0x0F);

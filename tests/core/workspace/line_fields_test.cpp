@@ -27,7 +27,7 @@ class LineFieldsTest : public MachineFixture {
  protected:
   bool AssembleProject(const std::string& Source) {
     Workspace->Sources.SetMainText("main.asm", SplitLines(Source));
-    return Workspace->AssembleProject() == TAssemblyOutcome::aoSucceeded;
+    return Workspace->AssembleProject().Outcome == TAssemblyOutcome::aoSucceeded;
   }
   const TLineFields& Line(int32_t L) {
     const TLineFields* Fields = Workspace->LineFields.Find(0, L);
@@ -72,7 +72,7 @@ TEST_F(LineFieldsTest, AssemblyDataAndComparison) {
   Workspace->Sources.OpenMain(Folder.Path("main.asm").string(),
                               SplitLines(" ORG $2000\n LDA #$12\n NOP\n DB 1,2,3,4,5,6,7,8,0\n"
                                          " IMPORT_COMPARISON \"expected.bin\", $2000\n"));
-  ASSERT_EQ(Workspace->AssembleProject(), TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
+  ASSERT_EQ(Workspace->AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
   Workspace->UpdateUserFields(TUserColumn::ucAssemblyData);
   EXPECT_EQ(Line(2).UserMsg, "2000 86 12");
   EXPECT_EQ(Line(2).UserMsg2, "");

@@ -28,7 +28,7 @@ TEST(LinkBlocks, AnAssembledProgramGoesToTheTarget) {
                                                 "        ORG $3000",
                                                 "        DB $A6, $55",
                                             });
-  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  ASSERT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
   EXPECT_EQ(Link.BlockList(), (std::vector<TLinkBlock>{{8, 0x2000}, {2, 0x3000}}));
   // The program's own host still hears of them, and the terminal gets its empty line.
   EXPECT_EQ(Hosts.Environment.LinkBlocks.size(), size_t{2});
@@ -51,7 +51,7 @@ TEST(LinkBlocks, AnAssembledProgramGoesToTheTarget) {
 
   // The next assembly rebuilds the list; the emulated Go moves the machine.
   Workspace.Sources.SetMainText("prog.asm", {" ORG $1000", " NOP"});
-  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
+  ASSERT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
   EXPECT_TRUE(Link.BlockList().empty());
   Link.Settings.bEmulated = true;
   Link.TerminalCommand("c 1234");

@@ -78,8 +78,8 @@ class IncludedSourceTest : public ::testing::Test {
   }
   // Assembles the sources as they are now.
   int32_t Reassemble() {
-    EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
-    const TRec* Result = Workspace.Assembler.Symbols.FindSymbol("result", false);
+    EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded) << Hosts.Report.Lines.front();
+    const TRec* Result = Workspace.LastAssembly().SymbolTable().FindSymbol("result", false);
     return Result ? Result->IntValue : -1;
   }
 

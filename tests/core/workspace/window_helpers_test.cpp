@@ -42,9 +42,9 @@ TEST(GenericTemplate, AssemblesForTheGenericMachine) {
   THeadlessHosts Hosts;
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Sources.SetMainText("NEWFILE.ASM", Lines);
-  Workspace.Assembler.Settings.ProgramDirectory = ::testing::TempDir();
+  Workspace.Assembler.Settings().ProgramDirectory = ::testing::TempDir();
   // The template writes NewFile.bin beside an unnamed source: the current folder.
-  EXPECT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded) << ::testing::PrintToString(Hosts.Report.Lines);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded) << ::testing::PrintToString(Hosts.Report.Lines);
   EXPECT_EQ(Workspace.Memory.ViewByte(0), 0x20);  // bra AppEntry
   std::filesystem::remove("NewFile.bin");
 }
@@ -78,14 +78,14 @@ TEST(SymbolOverlay, NamesAnAssembledSymbolAndItsDefinition) {
   THeadlessHosts Hosts;
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
   Workspace.Sources.SetMainText("a.asm", {" ORG $1234", "here NOP", " BRA here"});
-  ASSERT_EQ(Workspace.AssembleProject(), TAssemblyOutcome::aoSucceeded);
-  const auto Overlay = SymbolOverlayAt(Workspace.Assembler.Symbols, " BRA here", 7);
+  ASSERT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
+  const auto Overlay = SymbolOverlayAt(Workspace.LastAssembly().SymbolTable(), " BRA here", 7);
   ASSERT_TRUE(Overlay);
   EXPECT_EQ(Overlay->Text, "here = $00001234");
   EXPECT_EQ(Overlay->Column, 6);
   EXPECT_EQ(Overlay->SourceID, 0);
   EXPECT_EQ(Overlay->Line, 2);
-  EXPECT_FALSE(SymbolOverlayAt(Workspace.Assembler.Symbols, " BRA nowhere", 7));
+  EXPECT_FALSE(SymbolOverlayAt(Workspace.LastAssembly().SymbolTable(), " BRA nowhere", 7));
 }
 
 TEST(RecentFiles, NewestFirstWithoutRepeatsAndKept) {

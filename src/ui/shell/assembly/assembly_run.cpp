@@ -58,7 +58,7 @@ void TAssemblyController::RunAssembly() {
   AssembleBtn->setText(QStringLiteral("ABORT!"));
   ReportMemo->clear();
   QCoreApplication::processEvents();
-  const TAssemblyOutcome Outcome = Work->AssembleProject();
+  const TAssemblyOutcome Outcome = Work->AssembleProject().Outcome;
   AfterAssembly(Outcome);
 }
 
@@ -66,16 +66,16 @@ void TAssemblyController::AfterAssembly(TAssemblyOutcome Outcome) {
   bAssembling = false;
   SetBusy(false);
   AssembleBtn->setText(QStringLiteral("Assemble"));
-  const TAssembler& Assembler = Work->Assembler;
-  const bool bAborted = Assembler.bAbort;
+  const TAssemblyResult& Result = Work->LastAssembly();
+  const bool bAborted = Outcome == TAssemblyOutcome::aoAborted;
   const bool bSucceeded = Outcome == TAssemblyOutcome::aoSucceeded;
   ShowCounts(!bAborted);
   Sources->Rescan();  // a source may have selected the other processor
   RefreshCodePage();
-  Machine->AssemblyFinished(bSucceeded, Assembler.MemoryWindows);
+  Machine->AssemblyFinished(bSucceeded, Result.MemoryWindows);
   Sources->AssemblyFinished(bSucceeded);
   if (bSucceeded) {
-    if (Assembler.bComparisonOn) {
+    if (Result.ComparisonImage) {
       ReportMemo->AppendLine(std::to_string(Work->LineFields.nDifferingLines()) +
                              " source lines generate bytes that differ");
     }
@@ -97,14 +97,15 @@ void TAssemblyController::SetBusy(bool bBusy) {
 }
 
 void TAssemblyController::ApplyAssemblerSettings() {
-  TAssemblerSettings& Settings = Work->Assembler.Settings;
+  TAssemblerSettings& Settings = Work->Assembler.Settings();
   ApplyAssemblerOptions(Context.Settings, Settings);
   Settings.bHeavenOrHell = bHeavenOrHell;
   Settings.ProgramDirectory = ToLatin1(QCoreApplication::applicationDirPath());
 }
 
 void TAssemblyController::ShowCounts(bool bKnown) {
-  const int32_t Counts[3] = {Work->Assembler.nErrors, Work->Assembler.nUndef, Work->Assembler.nRedef};
+  const TAssemblyCounts& Last = Work->LastAssembly().Counts;
+  const int32_t Counts[3] = {Last.nErrors, Last.nUndef, Last.nRedef};
   for (int c = 0; c < 3; ++c) CountLabels[c]->setText(bKnown ? QString::number(Counts[c]) : QStringLiteral("?"));
 }
 
@@ -121,7 +122,7 @@ void TAssemblyController::ClearErrorMarks() { Sources->ClearErrorMarks(); }
 
 bool TAssemblyController::ProcessEvents() {
   // The button counts the runs of a multipass build.
-  const int32_t nRun = Work->Assembler.MultipassCnt;
+  const int32_t nRun = Work->Assembler.MultipassRun();
   if (bAssembling && nRun >= 1 && AssembleBtn->text() != QStringLiteral("Assemble")) {
     AssembleBtn->setText(QStringLiteral("Assemble (%1)").arg(nRun));
   }

@@ -127,7 +127,7 @@ void TEditorsController::UpdateOverlay() {
   if (View.TextArea().contains(Mouse)) {
     Hit = View.HitTest(Mouse);
     if (Hit.Field == vfChars && Hit.Line > 0) {
-      Overlay = SymbolOverlayAt(Work->Assembler.Symbols, View.Editor().Document.GetLineText(Hit.Line), Hit.Column);
+      Overlay = SymbolOverlayAt(Work->LastAssembly().SymbolTable(), View.Editor().Document.GetLineText(Hit.Line), Hit.Column);
     }
   }
   GotoDefinitionAction->setVisible(Overlay.has_value());
