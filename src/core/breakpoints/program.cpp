@@ -8,6 +8,8 @@ namespace quor {
 
 namespace {
 
+// Eight names a line, so that an opcode's row and column give its number.
+// clang-format off
 constexpr std::array<std::string_view, BreakpointOpCount> OpcodeNames = {
     "push int", "push a", "push b", "push f", "push d", "push s", "push u", "push pc",
     "push x", "push y", "neg", "not", "add", "sub", "mul", "div",
@@ -17,6 +19,7 @@ constexpr std::array<std::string_view, BreakpointOpCount> OpcodeNames = {
     "push T_State", "push cycle", "mod", "quordisplayaddr", "poke", "pokeword", "pokelong", "push addr",
     "push data", "push dataword", "push bIs16Bit", "end", "output_bin", "output_hex",
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@ namespace quor {
 
 // Registered in this order; the first registration of a text wins.
 std::span<const TKeywordText> CommonKeywords() {
+  // clang-format off
   static constexpr TKeywordText Texts[] = {
     {"CLC", tCLC}, {"CLF", tCLF}, {"CLI", tCLI}, {"CLIF", tCLIF}, {"CLV", tCLV}, {"DES", tDES},
     {"DEX", tDEX}, {"DEY", tDEY}, {"DEU", tDEU}, {"INS", tINS}, {"INX", tINX}, {"INY", tINY},
@@ -90,11 +91,13 @@ std::span<const TKeywordText> CommonKeywords() {
     {"QUORDATABREAKPOINT", tQUORDATABREAKPOINT}, {"QUORDISPLAYADDR", tQUORDISPLAYADDR},
     {"QUORCHARIN", tQUORCHARIN}, {"QUORCHAROUT", tQUORCHAROUT}, {"QUORSETCPU", tQUORSETCPU},
   };
+  // clang-format on
   return Texts;
 }
 
 // Registered after the common set while the 6309 is selected.
 std::span<const TKeywordText> Keywords6309() {
+  // clang-format off
   static constexpr TKeywordText Texts[] = {
     {"ADCD", tADCD}, {"ADCR", tADCR}, {"ADDE", tADDE}, {"ADDF", tADDF}, {"ADDR", tADDR},
     {"ADDW", tADDW}, {"AIM", tAIM}, {"ANDD", tANDD}, {"ANDR", tANDR}, {"BAND", tBAND},
@@ -114,6 +117,7 @@ std::span<const TKeywordText> Keywords6309() {
     {"TSTF", tTSTF}, {"TSTW", tTSTW}, {"W", tW}, {"V", tV}, {"E", tE}, {"F", tF},
     {"XIM", tEIM}, {"XORD", tEORD}, {"XORR", tEORR},
   };
+  // clang-format on
   return Texts;
 }
 

@@ -5,6 +5,8 @@
 
 namespace quor {
 
+// Packed by hand: one enumerator a line would make this list ten times as long.
+// clang-format off
 enum TToken : uint16_t {
   tNil, tORG, tEQU, tDEFB, tDEFW, tDEFL, tDEFS, tDB, tDW, tDL, tDS, tDF, tDBX, tDBXO, tDG,
   tAND, tOR, tXOR, tNOT, tDEF, tLOW, tHIGH, tWORD, tSUM_MEM, tXOR_MEM, tQUORRAND, tA, tALIGN,
@@ -45,6 +47,7 @@ enum TToken : uint16_t {
   tSTW, tSTBT, tSTQ, tSUBE, tSUBF, tSUBW, tSUBR, tTFM, tTIM, tTSTD, tTSTE, tTSTF, tTSTW, tW,
   tV, tE, tF,
 };
+// clang-format on
 
 inline constexpr int TokenCount = 444;
 static_assert(tF + 1 == TokenCount);

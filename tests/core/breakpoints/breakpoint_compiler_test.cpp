@@ -50,6 +50,8 @@ TEST_P(BreakpointListing, CompilesTo) {
   EXPECT_EQ(Listing(GetParam().Text), GetParam().Expected);
 }
 
+// The case tables keep their layout: name, text, then the expected listing or report.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Precedence, BreakpointListing,
     ::testing::Values(
@@ -168,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         TListingCase{"BracketedAccessIsStillAnAccess", "([ 1 ]) := 3",
                      {L("push int", 1), L("push int", 3), L("poke")}}),
     CaseName<TListingCase>);
+// clang-format on
 
 TEST_F(BreakpointCompiler, ProgramEndsWithEnd) {
   const TBreakpointCompilation Compiled = Compile("a = 5");
@@ -195,6 +198,7 @@ TEST_P(BreakpointErrors, ReportTheErrorThenTheItems) {
   EXPECT_GT(Compiled.nErrors, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, BreakpointErrors,
     ::testing::Values(
@@ -240,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"DumpGoesOnPastTheProgram", "(1 2) 3",
                    {"Syntax_Error", "Char {(}", "Integer {1}", "Integer {2}", "Char {)}", "Integer {3}", "Null"}}),
     CaseName<TErrorCase>);
+// clang-format on
 
 TEST_F(BreakpointCompiler, TrailingTextIsIgnoredWithoutAnError) {
   const TBreakpointCompilation Compiled = Compile("a = 5 junk [ 1");

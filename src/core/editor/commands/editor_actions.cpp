@@ -6,6 +6,7 @@ namespace {
 TEditorAction Offset(TEditorAction First, int Index) { return static_cast<TEditorAction>(First + Index); }
 
 std::vector<TActionName> MakeActionNameList() {
+  // clang-format off
   std::vector<TActionName> Names = {
       {"CurUp", eaCurUp},         {"CurDown", eaCurDown},     {"CurLeft", eaCurLeft},
       {"CurRight", eaCurRight},   {"PageUp", eaPageUp},       {"PageDown", eaPageDown},
@@ -55,6 +56,7 @@ std::vector<TActionName> MakeActionNameList() {
       {"ZoomOff", eaZoomOff},
       {"ZoomFlip", eaZoomFlip},
   });
+  // clang-format on
   return Names;
 }
 

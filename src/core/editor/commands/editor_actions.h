@@ -9,6 +9,8 @@
 
 namespace quor {
 
+// Grouped by hand, one group of actions a line.
+// clang-format off
 enum TEditorAction : uint8_t {
   eaNone,  // bound to nothing: the key is inert
   // Movement
@@ -45,6 +47,7 @@ enum TEditorAction : uint8_t {
   // Zoom
   eaZoomOn, eaZoomOff, eaZoomFlip,
 };
+// clang-format on
 
 struct TActionName {
   std::string Name;

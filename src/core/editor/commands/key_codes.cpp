@@ -4,6 +4,8 @@ namespace quor {
 namespace {
 
 std::vector<TKeyName> MakeKeyNameList() {
+  // Laid out by hand: the names in rows, as the key table lists them.
+  // clang-format off
   std::vector<TKeyName> Names = {
       {"LBUTTON", 1},    {"RBUTTON", 2},  {"CANCEL", 3},      {"MBUTTON", 4},     {"XBUTTON1", 5},
       {"XBUTTON2", 6},   {"BKSP", 8},     {"TAB", 9},         {"RET", 13},        {"SHIFT", 16},
@@ -24,6 +26,7 @@ std::vector<TKeyName> MakeKeyNameList() {
       {"MINUS", 189},   {"PERIOD", 190}, {"ATTN", 246},   {"CRSEL", 247},    {"EXSEL", 248},
       {"EREOF", 249},   {"PLAY", 250},   {"ZOOM", 251},   {"PA1", 253},      {"OEM_CLEAR", 254},
   });
+  // clang-format on
   return Names;
 }
 
