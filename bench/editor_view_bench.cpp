@@ -17,9 +17,9 @@
 
 #include "controls/editor_view.h"
 #include "controls/qt_clipboard.h"
+#include "editor/files/support_files.h"
 #include "editor/headless_editor.h"
 #include "editor/scanner/source_syntax.h"
-#include "editor/files/support_files.h"
 #include "settings/settings_store.h"
 #include "shell/main_window.h"
 #include "synthetic_source.h"

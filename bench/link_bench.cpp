@@ -15,10 +15,10 @@
 #include <iterator>
 
 #include "common/mt19937.h"
+#include "image/memory_image.h"
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
 #include "link_runner.h"
-#include "image/memory_image.h"
 #include "serial_port.h"
 #include "test_target_process.h"
 

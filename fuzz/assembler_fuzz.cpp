@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Hosts.Activity.AbortAfterCalls(6);
   Settings.bReplayItems = false;
   const auto [bRereadSucceeded, RereadCounts] = Summary(Asm.Assemble());
-  const bool bSameOutcome = bRereadSucceeded == bSucceeded && RereadCounts == Counts &&
-                           Hosts.Report.Lines == Report && Hosts.Report.Marks == Marks &&
-                           Workspace->Memory.Value == Values && Workspace->Memory.Flags == Flags;
+  const bool bSameOutcome = bRereadSucceeded == bSucceeded && RereadCounts == Counts && Hosts.Report.Lines == Report &&
+                            Hosts.Report.Marks == Marks && Workspace->Memory.Value == Values &&
+                            Workspace->Memory.Flags == Flags;
   if (!bSameOutcome) {
     __builtin_trap();
   }

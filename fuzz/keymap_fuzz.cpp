@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/headless_editor.h"
 #include "editor/files/support_files.h"
+#include "editor/headless_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   using namespace quor;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
+#include "image/memory_image.h"
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
-#include "image/memory_image.h"
 
 namespace {
 

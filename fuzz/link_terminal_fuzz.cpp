@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "image/memory_image.h"
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
-#include "image/memory_image.h"
 
 namespace {
 

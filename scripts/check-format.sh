@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
-# Checks that the C++ sources are laid out as .clang-format says: with BASE (a commit), the
-# files changed since BASE; without it, every tracked source, since the whole tree is kept in
-# that layout (CI checks them all, which takes seconds). `git clang-format` lays out the
-# lines you changed; `clang-format -i FILE` a whole file.
+# Checks the layout of the C++ sources against .clang-format, line by line: every line changed
+# since BASE must be laid out as clang-format lays it out (`git clang-format BASE` does it).
+# BASE is the first argument, else QUOR_FORMAT_BASE, else the commit the layout was adopted
+# from, so that every line written since is checked while the older code keeps its own
+# layout until it is touched. Tables laid out by hand stand between `// clang-format off`
+# and `// clang-format on`.
 #   scripts/check-format.sh [BASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sources=(':(glob)src/**/*.cpp' ':(glob)src/**/*.h' ':(glob)tests/**/*.cpp' ':(glob)tests/**/*.h'
-  ':(glob)bench/**/*.cpp' ':(glob)bench/**/*.h' ':(glob)fuzz/**/*.cpp' ':(glob)tools/**/*.cpp'
-  ':(exclude)tests/data/**')
-if [ $# -gt 0 ]; then
-  mapfile -t files < <(git diff --name-only --diff-filter=d "$1" -- "${sources[@]}")
-else
-  mapfile -t files < <(git ls-files -- "${sources[@]}")
+adopted=9d2f6712b0593a1b4b0b2912ea81328930901c7c
+base=${1:-${QUOR_FORMAT_BASE:-$adopted}}
+if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
+  # A shallow clone may lack the base: the commits it has are checked instead.
+  base=$(git rev-list --max-parents=0 HEAD | tail -n 1)
+  echo "Format: the base commit is not in this clone; checking the lines changed since $base"
 fi
-if [ ${#files[@]} -eq 0 ]; then
-  echo "Format: no source to check"
-  exit 0
-fi
-if ! clang-format --dry-run -Werror "${files[@]}"; then
-  echo "Format: the files above differ from .clang-format's layout (clang-format -i FILE, or git clang-format)"
+
+output=$(git clang-format --diff --extensions cpp,h "$base" HEAD -- src tests bench fuzz tools 2>&1) || status=$?
+status=${status:-0}
+if [ "$status" -ne 0 ]; then
+  echo "$output"
+  echo "Format: the lines above are not laid out as .clang-format says (git clang-format $base)"
   exit 1
 fi
-echo "Format: ${#files[@]} source(s) laid out as .clang-format says"
+echo "Format: every line changed since ${base:0:12} is laid out as .clang-format says"

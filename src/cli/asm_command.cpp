@@ -94,7 +94,8 @@ bool WriteRequestedFiles(const TAsmCommand& Command, const TRequestedOutput& Req
   }
   const TAssemblyResult& Result = Workspace.LastAssembly();
   if (!Command.SymbolFile.empty() &&
-      !WriteResult(Command.SymbolFile, CrLfLines(ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)))) {
+      !WriteResult(Command.SymbolFile,
+                   CrLfLines(ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)))) {
     return false;
   }
   if (Requested.Kind) {
@@ -104,7 +105,8 @@ bool WriteRequestedFiles(const TAsmCommand& Command, const TRequestedOutput& Req
     if (!Range) Definition.Length = 0;
     if (!WriteResult(Command.OutputFile, Workspace.Assembler.DataFileText(Definition))) return false;
   }
-  if (!Command.ListingFile.empty() && !WriteResult(Command.ListingFile, CrLfLines(AssemblyListing(Workspace, Result)))) {
+  if (!Command.ListingFile.empty() &&
+      !WriteResult(Command.ListingFile, CrLfLines(AssemblyListing(Workspace, Result)))) {
     return false;
   }
   return Command.DependencyFile.empty() ||

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "breakpoints/tabs.h"
 #include "common/file_io.h"
 #include "disassembler/instruction_decoder.h"
-#include "breakpoints/tabs.h"
-#include "workspace/profile_report.h"
 #include "stdin_pump.h"
 #include "workspace/headless_hosts.h"
+#include "workspace/profile_report.h"
 #include "workspace/workspace.h"
 
 namespace quor::cli {

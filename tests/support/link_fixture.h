@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "image/memory_image.h"
 #include "link/frame.h"
 #include "link/headless_link_hosts.h"
 #include "link/tandor_link.h"
-#include "image/memory_image.h"
 #include "tandor_monitor.h"
 
 namespace quor::test {

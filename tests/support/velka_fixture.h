@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "disassembler/velka/velka.h"
-#include "isa/cpu_type.h"
 #include "image/memory_image.h"
+#include "isa/cpu_type.h"
 #include "velka_lines.h"
 #include "workspace/headless_velka_host.h"
 

@@ -1,15 +1,15 @@
 // Runs the main window through short scripted scenes and saves a picture of each, for the
 // README: screenshot_scenes OUTPUT_FOLDER EXAMPLES_FOLDER. Run it on a real display (Xvfb);
 // scripts/screenshots.sh does.
-#include <QApplication>
 #include <QAction>
-#include <QComboBox>
-#include <QSpinBox>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,22 +17,22 @@
 #include <fstream>
 #include <iostream>
 
+#include "controls/console_view.h"
 #include "controls/qt_text.h"
 #include "editor/files/support_files.h"
 #include "settings/settings_store.h"
-#include "controls/console_view.h"
 #include "shell/breakpoint_page.h"
 #include "shell/code_page.h"
 #include "shell/config_page.h"
 #include "shell/emulator_page.h"
 #include "shell/find_dialog.h"
+#include "shell/main_window.h"
 #include "shell/memory_windows.h"
+#include "shell/report_memo.h"
 #include "shell/source_page.h"
 #include "shell/tandor_page.h"
-#include "shell/velka_page.h"
-#include "shell/main_window.h"
-#include "shell/report_memo.h"
 #include "shell/user_prompts.h"
+#include "shell/velka_page.h"
 
 namespace {
 
@@ -175,10 +175,11 @@ int main(int argc, char** argv) {
   bSaved &= Save(Output, QStringLiteral("main_window.png"), Window);
 
   // A source with a mistake: the report line followed to the line, which carries the mark.
-  Window.Editors().LoadMainSource(WriteSource(Scratch, "mistake.asm",
-                                    {"; mistake.asm - one operand is missing", "", "            ORG     $1000",
-                                     "start:      LDA     #1                  ; fine", "            LDB     #",
-                                     "            STD     $2000", "            BRA     start"}));
+  Window.Editors().LoadMainSource(
+      WriteSource(Scratch, "mistake.asm",
+                  {"; mistake.asm - one operand is missing", "", "            ORG     $1000",
+                   "start:      LDA     #1                  ; fine", "            LDB     #",
+                   "            STD     $2000", "            BRA     start"}));
   Window.Assembly().Assemble(false);
   ClickFirstPlace(Window.Assembly().Report());
   bSaved &= Save(Output, QStringLiteral("error_line.png"), Window);

@@ -39,11 +39,11 @@ struct TAssemblyCounts {
   int32_t nErrors = 0;
   int32_t nUndef = 0;
   int32_t nRedef = 0;
-  int32_t nPass = 0;           // the passes of the run, the output pass included
-  int32_t MultipassCnt = 0;    // the runs of a multipass assembly done, this one included
-  int32_t MultipassEnd = 0;    // the runs MULTIPASS asked for (0: none)
-  int32_t StatementCount = 0;  // the statements of the last pass
-  int32_t StablePasses = 0;    // the passes without progress before the loop ended
+  int32_t nPass = 0;               // the passes of the run, the output pass included
+  int32_t MultipassCnt = 0;        // the runs of a multipass assembly done, this one included
+  int32_t MultipassEnd = 0;        // the runs MULTIPASS asked for (0: none)
+  int32_t StatementCount = 0;      // the statements of the last pass
+  int32_t StablePasses = 0;        // the passes without progress before the loop ended
   size_t nRecordedStatements = 0;  // the statements later passes could replay whole
 
   bool operator==(const TAssemblyCounts&) const = default;
@@ -101,10 +101,10 @@ struct TAssemblyResult {
   std::vector<TMemoryWindowRequest> MemoryWindows;
   std::vector<TBreakpointDefn> BreakpointDefinitions;
   TAssemblyStart Start;
-  TAssemblyInputs Inputs;           // recorded on the output pass
-  TSegmentTable Segments{};         // as the last pass left them
-  std::shared_ptr<const TFileTable> Files;      // registered on the output pass
-  std::shared_ptr<const TSymbolTable> Symbols;  // null only when nothing was assembled
+  TAssemblyInputs Inputs;                                       // recorded on the output pass
+  TSegmentTable Segments{};                                     // as the last pass left them
+  std::shared_ptr<const TFileTable> Files;                      // registered on the output pass
+  std::shared_ptr<const TSymbolTable> Symbols;                  // null only when nothing was assembled
   std::shared_ptr<const std::vector<uint8_t>> ComparisonImage;  // IMPORT_COMPARISON's bytes, cell by cell; null: none
 
   bool Succeeded() const { return Outcome == TAssemblyOutcome::aoSucceeded; }

@@ -112,10 +112,11 @@ TAssemblyResult TAssembler::Assemble(int32_t Run) {
 TAssemblyResult TAssembler::RunResult() {
   TAssemblyResult Result;
   const bool bClean = nErrors == 0 && nUndef == 0 && nRedef == 0 && bOutputPass;
-  Result.Outcome = bAbort ? TAssemblyOutcome::aoAborted
-                          : (bClean ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed);
-  Result.Counts = {nErrors,        nUndef,       nRedef, nPass, MultipassCnt + 1, MultipassEnd,
-                   StatementCount, StablePasses, Statements.RecordCount()};
+  Result.Outcome =
+      bAbort ? TAssemblyOutcome::aoAborted : (bClean ? TAssemblyOutcome::aoSucceeded : TAssemblyOutcome::aoFailed);
+  Result.Counts = {nErrors,        nUndef,           nRedef,
+                   nPass,          MultipassCnt + 1, MultipassEnd,
+                   StatementCount, StablePasses,     Statements.RecordCount()};
   Result.bOutputPass = bOutputPass;
   Result.bGrowOnly = bGrowOnly;
   Result.bForeignDialect = bForeignDialect;

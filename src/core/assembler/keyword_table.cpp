@@ -1,8 +1,8 @@
 #include "assembler/keyword_table.h"
 
-#include "keywords/keyword_texts.h"
 #include "common/crc32.h"
 #include "common/text.h"
+#include "keywords/keyword_texts.h"
 
 namespace quor {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "keywords/tokens.h"
 #include "common/crc32.h"
+#include "keywords/tokens.h"
 
 namespace quor {
 

@@ -43,11 +43,11 @@ class TBreakpointCompiler {
   TBreakpointTextReader& Reader;
   const TBreakpointCompileSetup& Setup;
   TBreakpointCompilation Result;
-  int64_t nEmitted = 0;        // instructions compiled, including those that did not fit
+  int64_t nEmitted = 0;  // instructions compiled, including those that did not fit
   TBreakpointOp LastOp = boEnd;
   bool bDisabled = false;
   int Nesting = 0;
-  bool bAbandoned = false;     // nested too deeply: the rest of the text is not read
+  bool bAbandoned = false;  // nested too deeply: the rest of the text is not read
 };
 
 }  // namespace quor

@@ -20,8 +20,8 @@ struct TBreakpointCompileSetup {
 struct TBreakpointCompilation {
   TBreakpointProgram Program;
   std::vector<std::string> Report;
-  int nErrors = 0;         // errors reported, including those that leave the program enabled
-  bool bTooLong = false;   // the program did not fit in MaxBreakpointInstructions
+  int nErrors = 0;        // errors reported, including those that leave the program enabled
+  bool bTooLong = false;  // the program did not fit in MaxBreakpointInstructions
 };
 
 // The error texts of the report.

@@ -1,9 +1,9 @@
 // The primaries of the breakpoint language: numbers, brackets, memory accesses, registers,
 // the machine's counters and data-access context, symbols of the last assembly and the
 // five function calls.
+#include "breakpoints/breakpoint_compiler.h"
 #include "common/numeric.h"
 #include "common/text.h"
-#include "breakpoints/breakpoint_compiler.h"
 
 namespace quor {
 
@@ -39,15 +39,12 @@ void TBreakpointCompiler::Primary() {
         case tQUORPRINTHEX:
         case tOUTPUT_HEX:
         case tOUTPUT_BIN:
-        case tQUORDISPLAYADDR:
-          FunctionCall(Token);
-          return;
+        case tQUORDISPLAYADDR: FunctionCall(Token); return;
         case tADDR:  // ADDR is a 6309 mnemonic too; it names the data address in either mode
           Emit(boPushAddr);
           Reader.Take();
           return;
-        default:
-          break;
+        default: break;
       }
       break;
     }
@@ -57,8 +54,7 @@ void TBreakpointCompiler::Primary() {
       if (!NamedValue(Name)) SymbolValue(std::move(Name));
       return;
     }
-    default:
-      break;
+    default: break;
   }
   Error(SyntaxErrorText);
   // The terminators stay for the level that expects them; anything else is passed over.
@@ -142,15 +138,9 @@ void TBreakpointCompiler::SymbolValue(std::string Name) {
   switch (Symbol->Mode) {
     case VarType::Addr:
     case VarType::Var:
-    case VarType::Integer:
-      Emit(boPushInt, Symbol->IntValue);
-      return;
-    case VarType::Float:
-      Emit(boPushInt, RoundToInt32(Symbol->FltValue));
-      return;
-    default:
-      Error(SyntaxErrorText);
-      return;
+    case VarType::Integer: Emit(boPushInt, Symbol->IntValue); return;
+    case VarType::Float: Emit(boPushInt, RoundToInt32(Symbol->FltValue)); return;
+    default: Error(SyntaxErrorText); return;
   }
 }
 

@@ -37,7 +37,7 @@ enum TBreakpointOp : uint8_t {
   boLessEqual,
   boEqual,
   boNotEqual,
-  boZeroSet,       // the condition-code tests exist for hand-made programs only
+  boZeroSet,  // the condition-code tests exist for hand-made programs only
   boZeroClear,
   boCarryClear,
   boNegativeSet,

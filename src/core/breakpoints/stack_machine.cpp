@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "common/numeric.h"
 #include "breakpoints/breakpoint_run.h"
 #include "breakpoints/image_access.h"
+#include "common/numeric.h"
 
 namespace quor {
 
@@ -50,9 +50,7 @@ bool TBreakpointRun::Push(int32_t Value) {
   return false;
 }
 
-bool TBreakpointRun::Unary(int32_t (*Operation)(int32_t)) {
-  return Push(Operation(Stack.Pop()));
-}
+bool TBreakpointRun::Unary(int32_t (*Operation)(int32_t)) { return Push(Operation(Stack.Pop())); }
 
 bool TBreakpointRun::Binary(int32_t (*Operation)(int32_t, int32_t)) {
   const int32_t x = Stack.Pop();
@@ -111,9 +109,7 @@ bool TBreakpointRun::Execute(const TBreakpointInstruction& Instruction) {
       const int32_t WhenTrue = Stack.Pop();
       return Push(Stack.Pop() != 0 ? WhenTrue : WhenFalse);
     }
-    case boRestart:
-      Stack.Reset();
-      return true;
+    case boRestart: Stack.Reset(); return true;
 
     case boPeek: return Push(PeekImageByte(Memory, Stack.Pop()));
     case boPeekWord: return Push(PeekImageWord(Memory, Stack.Pop()));

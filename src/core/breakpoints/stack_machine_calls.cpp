@@ -3,17 +3,15 @@
 // pushed read 0.
 #include <algorithm>
 
-#include "common/text.h"
 #include "breakpoints/breakpoint_run.h"
+#include "common/text.h"
 
 namespace quor {
 
 namespace {
 
 // A count the compiler cannot produce is held to what the stack can hold.
-int ClampCount(int32_t nArguments) {
-  return std::clamp<int32_t>(nArguments, 0, TEvaluationStack::SlotCount);
-}
+int ClampCount(int32_t nArguments) { return std::clamp<int32_t>(nArguments, 0, TEvaluationStack::SlotCount); }
 
 }  // namespace
 

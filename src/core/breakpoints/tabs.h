@@ -11,8 +11,8 @@
 
 #include "assembler/keyword_table.h"
 #include "assembler/symbols.h"
-#include "emulator/breakpoint_programs.h"
 #include "breakpoints/compiler.h"
+#include "emulator/breakpoint_programs.h"
 #include "emulator/debug_output_files.h"
 #include "emulator/machine.h"
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <utility>
 
-#include "keywords/keyword_texts.h"
 #include "common/text.h"
 #include "image/memory_image.h"
 #include "isa/instruction_table.h"
 #include "isa/operand_codes.h"
+#include "keywords/keyword_texts.h"
 
 namespace quor {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "image/source_provider.h"
 #include "disassembler/instruction_decoder.h"
 #include "image/memory_image.h"
+#include "image/source_provider.h"
 
 namespace quor {
 

@@ -1,8 +1,8 @@
 // Opening, unloading and closing the document, and the editor's clock.
 #include <filesystem>
 
-#include "editor/editor.h"
 #include "editor/document/packed_time.h"
+#include "editor/editor.h"
 
 namespace quor {
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "emulator/breakpoint_programs.h"
-#include "isa/cpu_type.h"
 #include "emulator/emulator_host.h"
 #include "emulator/input_queue.h"
 #include "emulator/machine_notices.h"
-#include "image/memory_image.h"
 #include "emulator/period_timer.h"
 #include "emulator/registers.h"
+#include "image/memory_image.h"
+#include "isa/cpu_type.h"
 
 namespace quor {
 

@@ -75,11 +75,9 @@ void TMemoryImage::SetCell(uint32_t Index, const TMemCell& c) {
   ExecStamp[Index] = c.ExecStamp;
   Flags[Index] = static_cast<uint8_t>((c.bCode ? mfCode : 0) | (c.bProfile ? mfProfile : 0) |
                                       (c.bWritable ? mfWritable : 0) | (c.bReadable ? mfReadable : 0) |
-                                      (c.bWritten ? mfWritten : 0) | (c.bRead ? mfRead : 0) |
-                                      (c.bROM ? mfROM : 0));
+                                      (c.bWritten ? mfWritten : 0) | (c.bRead ? mfRead : 0) | (c.bROM ? mfROM : 0));
   Marks[Index] = c.Marks;
-  LabelFlags[Index] =
-      static_cast<uint8_t>((c.bReferenced ? lfReferenced : 0) | (c.bPlaced ? lfPlaced : 0));
+  LabelFlags[Index] = static_cast<uint8_t>((c.bReferenced ? lfReferenced : 0) | (c.bPlaced ? lfPlaced : 0));
   ReadStamp[Index] = c.ReadStamp;
   WriteStamp[Index] = c.WriteStamp;
 }

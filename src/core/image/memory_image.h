@@ -76,7 +76,7 @@ class TMemoryImage {
   uint32_t XorBytes(int64_t Start, int64_t Length) const;
 
   std::vector<uint8_t> Value;
-  std::vector<uint8_t> Flags;       // TMemFlag bits
+  std::vector<uint8_t> Flags;  // TMemFlag bits
   std::vector<uint8_t> Marks;
   std::vector<uint8_t> LabelFlags;  // TLabelFlag bits
   std::vector<int32_t> SourceIndex;

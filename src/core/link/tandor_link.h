@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "image/memory_image.h"
 #include "link/frame.h"
 #include "link/int_eval.h"
 #include "link/link_hosts.h"
 #include "link/link_trace.h"
-#include "image/memory_image.h"
 
 namespace quor {
 

@@ -76,8 +76,7 @@ class TListingWriter {
     ListSource(0, 0);
     Rows.emplace_back();
     Rows.emplace_back("Symbols:");
-    for (std::string& Line :
-         ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)) {
+    for (std::string& Line : ListSymbols(Result.SymbolTable(), Result.Segments, SymbolViewOptions)) {
       Rows.push_back(std::move(Line));
     }
     return std::move(Rows);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "emulator/machine.h"
-#include "isa/cpu_type.h"
 #include "image/memory_image.h"
+#include "isa/cpu_type.h"
 #include "workspace/headless_hosts.h"
 
 namespace quor {

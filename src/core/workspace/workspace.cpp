@@ -37,8 +37,7 @@ const TAssemblyResult& TWorkspace::AssembleProject() {
   BreakpointTabs.SetSymbols(nullptr);
   int32_t nRun = 0;
   do {
-    Activity.ShowStatus(nRun == 0 ? std::string("Assembling")
-                                  : "Assembling (Multipass " + std::to_string(nRun) + ")");
+    Activity.ShowStatus(nRun == 0 ? std::string("Assembling") : "Assembling (Multipass " + std::to_string(nRun) + ")");
     Last = TAssemblyResult{};
     Last = Assembler.Assemble(nRun);
     // The output pass gives the machine its start address and register presets.

@@ -6,18 +6,18 @@
 
 #include "assembler/assembler.h"
 #include "assembler/processor_selection.h"
-#include "disassembler/velka/velka.h"
 #include "breakpoints/tabs.h"
-#include "isa/cpu_type.h"
-#include "emulator/debug_output_files.h"
+#include "disassembler/velka/velka.h"
 #include "editor/scanner/token_classifier.h"
+#include "emulator/debug_output_files.h"
 #include "emulator/machine.h"
 #include "image/memory_image.h"
+#include "isa/cpu_type.h"
 #include "link/tandor_link.h"
 #include "workspace/line_breakpoints.h"
 #include "workspace/line_fields.h"
-#include "workspace/run_setup.h"
 #include "workspace/link_environment.h"
+#include "workspace/run_setup.h"
 #include "workspace/source_slots.h"
 
 namespace quor {

@@ -17,8 +17,8 @@
 #include "controls/editor_fonts.h"
 #include "controls/editor_signals.h"
 #include "controls/qt_editor_host.h"
-#include "editor/view/colour_runs.h"
 #include "editor/editor.h"
+#include "editor/view/colour_runs.h"
 #include "editor/view/editor_appearance.h"
 
 class QScrollBar;

@@ -6,9 +6,12 @@
 namespace quor::ui {
 
 TCommandRegistry::TCommandRegistry(QMenuBar& Bar) {
-  const QString Titles[] = {QStringLiteral("&File"),     QStringLiteral("&Edit"),
-                            QStringLiteral("&Assemble"), QStringLiteral("E&mulator"),
-                            QStringLiteral("Data Breakpoints"), QStringLiteral("&Velka"),
+  const QString Titles[] = {QStringLiteral("&File"),
+                            QStringLiteral("&Edit"),
+                            QStringLiteral("&Assemble"),
+                            QStringLiteral("E&mulator"),
+                            QStringLiteral("Data Breakpoints"),
+                            QStringLiteral("&Velka"),
                             QStringLiteral("&View")};
   for (size_t c = 0; c < Menus.size(); ++c) Menus[c] = Bar.addMenu(Titles[c]);
 }

@@ -32,10 +32,10 @@ TMainWindow::TMainWindow(const TMainWindowServices& Services, const std::string&
       EmulatorController(Context),
       VelkaController(Context),
       TandorController(Context),
-      Work(std::make_unique<TWorkspace>(TAssemblyHosts{AssemblyController, AssemblyController,
-                                                       AssemblyController.OptionControls(),
-                                                       EmulatorController.Stimulation(), AssemblyController},
-                                        EmulatorController)) {
+      Work(std::make_unique<TWorkspace>(
+          TAssemblyHosts{AssemblyController, AssemblyController, AssemblyController.OptionControls(),
+                         EmulatorController.Stimulation(), AssemblyController},
+          EmulatorController)) {
   // Nothing is compiled before the window has started up: the tabs' texts come first.
   Work->BreakpointTabs.bStartUpComplete = false;
   AttachControllers();

@@ -37,8 +37,8 @@ QWidget* TPageRow::PageOf(const QWidget& Part) const {
 }
 
 TPageCommands* TPageRow::CommandsOf(const QWidget* Page) const {
-  const auto Found = std::find_if(PageCommands.begin(), PageCommands.end(),
-                                  [Page](const auto& Entry) { return Entry.first == Page; });
+  const auto Found =
+      std::find_if(PageCommands.begin(), PageCommands.end(), [Page](const auto& Entry) { return Entry.first == Page; });
   return Found == PageCommands.end() ? nullptr : Found->second;
 }
 

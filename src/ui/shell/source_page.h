@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/editor_view.h"
-#include "editor/scanner/source_syntax.h"
 #include "editor/files/support_files.h"
+#include "editor/scanner/source_syntax.h"
 
 namespace quor::ui {
 

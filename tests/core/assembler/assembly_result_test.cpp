@@ -119,7 +119,8 @@ TEST_F(AssemblyResultTest, TheNextAssemblyWritesTheTablesOfAResultLetGoAgain) {
 }
 
 TEST_F(AssemblyResultTest, CopiesShareTheLargePartsAndCompareByTheSmallOnes) {
-  const char* Source = "Quor_PC EQU $1000\n ORG $1000\n PSHS A,A\n QUORMEM $1000, \"data\"\n QUORDATABREAKPOINT 2, \"a = 1\"";
+  const char* Source =
+      "Quor_PC EQU $1000\n ORG $1000\n PSHS A,A\n QUORMEM $1000, \"data\"\n QUORDATABREAKPOINT 2, \"a = 1\"";
   const TAssemblyResult First = Run(Source);
   const TAssemblyResult Copy = First;
   EXPECT_EQ(Copy.Symbols, First.Symbols);
@@ -134,7 +135,9 @@ TEST_F(AssemblyResultTest, CopiesShareTheLargePartsAndCompareByTheSmallOnes) {
       {"memory windows",
        [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.MemoryWindows == B.MemoryWindows; }},
       {"breakpoint definitions",
-       [](const TAssemblyResult& A, const TAssemblyResult& B) { return A.BreakpointDefinitions == B.BreakpointDefinitions; }},
+       [](const TAssemblyResult& A, const TAssemblyResult& B) {
+         return A.BreakpointDefinitions == B.BreakpointDefinitions;
+       }},
   };
   const TAssemblyResult Again = Run(Source);
   const TAssemblyResult Other = Run(" ORG $1000\n PSHS B,B\n LDA ,X+++");

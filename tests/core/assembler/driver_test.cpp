@@ -184,7 +184,8 @@ TEST_F(DriverTest, MemoryImageIsResetOnlyByTheOutputPassOfACleanAssembly) {
 TEST(DriverFatalError, EndsTheAssemblyWithItsMessageAndAborted) {
   THeadlessHosts Hosts;
   TWorkspace Workspace(Hosts.Hosts(), Hosts.Emulator);
-  Workspace.Sources.SetMainText("main.asm", {"self MACRO()", " IF late self() ENDIF", " MEND", " self()", "late EQU 1"});
+  Workspace.Sources.SetMainText("main.asm",
+                                {"self MACRO()", " IF late self() ENDIF", " MEND", " self()", "late EQU 1"});
   const TAssemblyResult Result = Workspace.Assembler.Assemble();
   EXPECT_FALSE(Result.Succeeded());
   EXPECT_EQ(Hosts.Report.Lines, (std::vector<std::string>{

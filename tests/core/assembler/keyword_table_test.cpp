@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "keywords/keyword_texts.h"
 #include "common/text.h"
+#include "keywords/keyword_texts.h"
 
 namespace quor {
 namespace {

@@ -46,9 +46,7 @@ struct TListingCase {
 
 class BreakpointListing : public BreakpointCompiler, public ::testing::WithParamInterface<TListingCase> {};
 
-TEST_P(BreakpointListing, CompilesTo) {
-  EXPECT_EQ(Listing(GetParam().Text), GetParam().Expected);
-}
+TEST_P(BreakpointListing, CompilesTo) { EXPECT_EQ(Listing(GetParam().Text), GetParam().Expected); }
 
 // The case tables keep their layout: name, text, then the expected listing or report.
 // clang-format off
@@ -258,8 +256,9 @@ TEST_F(BreakpointCompiler, StringEscapesFollowTheOption) {
 }
 
 TEST_F(BreakpointCompiler, NamesOfTheLastAssembly) {
-  ASSERT_TRUE(Assemble("count EQU 3\nratio EQU 2.5\nname EQU \"x\"\n ORG $1234\nstart NOP\npr PROC\ninside NOP\n PEND\n"
-                       "m MACRO()\n MEND"));
+  ASSERT_TRUE(
+      Assemble("count EQU 3\nratio EQU 2.5\nname EQU \"x\"\n ORG $1234\nstart NOP\npr PROC\ninside NOP\n PEND\n"
+               "m MACRO()\n MEND"));
   EXPECT_EQ(Listing("count + start + ratio + pr.inside"),
             (TLines{L("push int", 3), L("push int", 0x1234), L("add"), L("push int", 2), L("add"),
                     L("push int", 0x1235), L("add")}));
@@ -312,11 +311,13 @@ TEST_F(BreakpointCompiler, ProgramSizeLimit) {
 TEST_F(BreakpointCompiler, DeepNestingIsAnErrorNotACrash) {
   const std::string Shallow = std::string(100, '(') + "1" + std::string(100, ')');
   EXPECT_EQ(Listing(Shallow), TLines{L("push int", 1)});
-  for (const std::string& Text : {std::string(100000, '('), [] {
+  for (const std::string& Text : {std::string(100000, '('),
+                                  [] {
                                     std::string Chain;
                                     for (int i = 0; i < 50000; ++i) Chain += "- ";
                                     return Chain;
-                                  }(), std::string(50000, '!'),
+                                  }(),
+                                  std::string(50000, '!'),
                                   [] {
                                     std::string Chain;
                                     for (int i = 0; i < 20000; ++i) Chain += "1?";
@@ -336,14 +337,60 @@ TEST_F(BreakpointCompiler, DeepNestingIsAnErrorNotACrash) {
 }
 
 TEST(BreakpointOpcodes, ListingNames) {
-  const std::vector<std::string> Names = {
-      "push int", "push a", "push b", "push f", "push d", "push s", "push u", "push pc",
-      "push x", "push y", "neg", "not", "add", "sub", "mul", "div",
-      "land", "lor", "and", "or", "lxor", "xor", ">", ">=",
-      "<", "<=", "=", "<>", "z", "nz", "nc", "m",
-      "p", "peek", "peekword", "peeklong", "quorprint", "quorprinthex", "restart", "?",
-      "push T_State", "push cycle", "mod", "quordisplayaddr", "poke", "pokeword", "pokelong", "push addr",
-      "push data", "push dataword", "push bIs16Bit", "end", "output_bin", "output_hex"};
+  const std::vector<std::string> Names = {"push int",
+                                          "push a",
+                                          "push b",
+                                          "push f",
+                                          "push d",
+                                          "push s",
+                                          "push u",
+                                          "push pc",
+                                          "push x",
+                                          "push y",
+                                          "neg",
+                                          "not",
+                                          "add",
+                                          "sub",
+                                          "mul",
+                                          "div",
+                                          "land",
+                                          "lor",
+                                          "and",
+                                          "or",
+                                          "lxor",
+                                          "xor",
+                                          ">",
+                                          ">=",
+                                          "<",
+                                          "<=",
+                                          "=",
+                                          "<>",
+                                          "z",
+                                          "nz",
+                                          "nc",
+                                          "m",
+                                          "p",
+                                          "peek",
+                                          "peekword",
+                                          "peeklong",
+                                          "quorprint",
+                                          "quorprinthex",
+                                          "restart",
+                                          "?",
+                                          "push T_State",
+                                          "push cycle",
+                                          "mod",
+                                          "quordisplayaddr",
+                                          "poke",
+                                          "pokeword",
+                                          "pokelong",
+                                          "push addr",
+                                          "push data",
+                                          "push dataword",
+                                          "push bIs16Bit",
+                                          "end",
+                                          "output_bin",
+                                          "output_hex"};
   ASSERT_EQ(Names.size(), 54u);
   for (int Op = 0; Op < 54; ++Op) EXPECT_EQ(OpcodeName(Op), Names[static_cast<size_t>(Op)]) << Op;
   for (int Op : {54, 200, 255, -1}) EXPECT_EQ(OpcodeName(Op), "unk") << Op;

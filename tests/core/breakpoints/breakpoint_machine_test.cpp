@@ -60,22 +60,19 @@ TEST_P(BreakpointValue, Computes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, BreakpointValue,
-    ::testing::Values(TValueCase{"Add", "7 + 5", "12"}, TValueCase{"Sub", "7 - 9", "-2"},
-                      TValueCase{"Mul", "6 * 7", "42"}, TValueCase{"MulKeepsTheLow32Bits", "$10001 * $10001", "131073"},
-                      TValueCase{"AddWraps", "$7FFFFFFF + 1", "-2147483648"},
-                      TValueCase{"NegWraps", "-$80000000", "-2147483648"},
-                      TValueCase{"DivTruncatesTowardZero", "-7 / 2", "-3"},
-                      TValueCase{"DivByNegative", "7 / -2", "-3"},
-                      TValueCase{"ModTakesTheDividendsSign", "-7 % 2", "-1"},
-                      TValueCase{"ModByNegative", "7 % -2", "1"},
-                      TValueCase{"DivByZeroSaturatesUp", "10 / 0", "2147483647"},
-                      TValueCase{"DivByZeroSaturatesDown", "-10 / 0", "-2147483648"},
-                      TValueCase{"ZeroByZero", "0 / 0", "2147483647"},
-                      TValueCase{"ModByZeroSaturatesUp", "10 % 0", "2147483647"},
-                      TValueCase{"ModByZeroSaturatesDown", "-10 % 0", "-2147483648"},
-                      TValueCase{"LowestByMinusOneWraps", "$80000000 / -1", "-2147483648"},
-                      TValueCase{"LowestModMinusOne", "$80000000 % -1", "0"},
-                      TValueCase{"Precedence", "2 + 3 & 1", "3"}, TValueCase{"ComparisonLast", "1 + 2 = 3", "1"}),
+    ::testing::Values(
+        TValueCase{"Add", "7 + 5", "12"}, TValueCase{"Sub", "7 - 9", "-2"}, TValueCase{"Mul", "6 * 7", "42"},
+        TValueCase{"MulKeepsTheLow32Bits", "$10001 * $10001", "131073"},
+        TValueCase{"AddWraps", "$7FFFFFFF + 1", "-2147483648"}, TValueCase{"NegWraps", "-$80000000", "-2147483648"},
+        TValueCase{"DivTruncatesTowardZero", "-7 / 2", "-3"}, TValueCase{"DivByNegative", "7 / -2", "-3"},
+        TValueCase{"ModTakesTheDividendsSign", "-7 % 2", "-1"}, TValueCase{"ModByNegative", "7 % -2", "1"},
+        TValueCase{"DivByZeroSaturatesUp", "10 / 0", "2147483647"},
+        TValueCase{"DivByZeroSaturatesDown", "-10 / 0", "-2147483648"}, TValueCase{"ZeroByZero", "0 / 0", "2147483647"},
+        TValueCase{"ModByZeroSaturatesUp", "10 % 0", "2147483647"},
+        TValueCase{"ModByZeroSaturatesDown", "-10 % 0", "-2147483648"},
+        TValueCase{"LowestByMinusOneWraps", "$80000000 / -1", "-2147483648"},
+        TValueCase{"LowestModMinusOne", "$80000000 % -1", "0"}, TValueCase{"Precedence", "2 + 3 & 1", "3"},
+        TValueCase{"ComparisonLast", "1 + 2 = 3", "1"}),
     CaseName<TValueCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,11 +117,16 @@ TEST_F(BreakpointMachine, ConditionCodeTests) {
     bool bStops;
   };
   const TCase Cases[] = {
-      {ccZero, boZeroSet, true},          {0, boZeroSet, false},
-      {ccZero, boZeroClear, false},       {ccCarry, boZeroClear, true},
-      {ccCarry, boCarryClear, false},     {ccZero | ccNegative, boCarryClear, true},
-      {ccNegative, boNegativeSet, true},  {ccCarry | ccZero, boNegativeSet, false},
-      {ccNegative, boNegativeClear, false}, {0xFF & ~ccNegative, boNegativeClear, true},
+      {ccZero, boZeroSet, true},
+      {0, boZeroSet, false},
+      {ccZero, boZeroClear, false},
+      {ccCarry, boZeroClear, true},
+      {ccCarry, boCarryClear, false},
+      {ccZero | ccNegative, boCarryClear, true},
+      {ccNegative, boNegativeSet, true},
+      {ccCarry | ccZero, boNegativeSet, false},
+      {ccNegative, boNegativeClear, false},
+      {0xFF & ~ccNegative, boNegativeClear, true},
   };
   for (const TCase& Case : Cases) {
     R.CC = Case.CC;
@@ -201,8 +203,15 @@ TEST_F(BreakpointMachine, LongAccesses) {
 TEST_F(BreakpointMachine, MissingOperandsReadZero) {
   EXPECT_FALSE(RunCode({{boAdd, 0}, {boAdd, 0}, {boNeg, 0}}));
   EXPECT_TRUE(RunCode({{boPushInt, 5}, {boConditional, 0}})) << "c and t missing: c reads 0, so f";
-  EXPECT_FALSE(RunCode({{boPoke, 0}, {boPeekWord, 0}, {boSub, 0}, {boSub, 0}, {boQuorPrint, 5},
-                        {boOutputHex, 7}, {boQuorDisplayAddr, 3}, {boOutputBin, 998}, {boQuorPrintHex, -4}}));
+  EXPECT_FALSE(RunCode({{boPoke, 0},
+                        {boPeekWord, 0},
+                        {boSub, 0},
+                        {boSub, 0},
+                        {boQuorPrint, 5},
+                        {boOutputHex, 7},
+                        {boQuorDisplayAddr, 3},
+                        {boOutputBin, 998},
+                        {boQuorPrintHex, -4}}));
   EXPECT_TRUE(Host.Messages.empty()) << "every missing condition reads 0";
   EXPECT_TRUE(RunCode({{boPushInt, 1}, {boQuorDisplayAddr, 1}, {boPushInt, 1}}));
   EXPECT_EQ(Host.CodePanelRequests, std::vector<THeadlessEmulator::TCodePanelRequest>{}) << "condition missing";

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "assembly_fixture.h"
-#include "image/source_provider.h"
-#include "keywords/tokens.h"
 #include "disassembler/instruction_decoder.h"
 #include "disassembler/line_decoder.h"
 #include "image/memory_image.h"
+#include "image/source_provider.h"
 #include "isa/registers.h"
+#include "keywords/tokens.h"
 
 namespace quor {
 namespace {

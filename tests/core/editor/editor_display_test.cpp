@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/view/colour_runs.h"
-#include "editor/view/editor_appearance.h"
-#include "editor/view/margin_texts.h"
 #include "editor/document/packed_time.h"
 #include "editor/scanner/source_syntax.h"
 #include "editor/scanner/syntax_scanner.h"
+#include "editor/view/colour_runs.h"
+#include "editor/view/editor_appearance.h"
+#include "editor/view/margin_texts.h"
 
 namespace quor {
 

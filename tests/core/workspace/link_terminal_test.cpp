@@ -2,8 +2,8 @@
 // keys page the memory display while it pages and are edited on the line otherwise.
 #include <gtest/gtest.h>
 
-#include "link/headless_link_hosts.h"
 #include "image/memory_image.h"
+#include "link/headless_link_hosts.h"
 #include "workspace/link_terminal.h"
 
 namespace quor {

@@ -44,7 +44,8 @@ TEST(GenericTemplate, AssemblesForTheGenericMachine) {
   Workspace.Sources.SetMainText("NEWFILE.ASM", Lines);
   Workspace.Assembler.Settings().ProgramDirectory = ::testing::TempDir();
   // The template writes NewFile.bin beside an unnamed source: the current folder.
-  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded) << ::testing::PrintToString(Hosts.Report.Lines);
+  EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded)
+      << ::testing::PrintToString(Hosts.Report.Lines);
   EXPECT_EQ(Workspace.Memory.ViewByte(0), 0x20);  // bra AppEntry
   std::filesystem::remove("NewFile.bin");
 }

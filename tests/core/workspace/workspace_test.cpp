@@ -80,7 +80,9 @@ TEST(Workspace, TheLastResultIsKeptAndItsTablesServeTheNextAssembly) {
     Workspace.Sources.SetMainText("a.asm", {"value EQU " + std::to_string(Value)});
     return Workspace.AssembleProject();
   };
-  auto ValueOf = [](const TAssemblyResult& Result) { return Result.SymbolTable().FindSymbol("value", false)->IntValue; };
+  auto ValueOf = [](const TAssemblyResult& Result) {
+    return Result.SymbolTable().FindSymbol("value", false)->IntValue;
+  };
   const TAssemblyResult& Last = AssembleValue(1);
   EXPECT_EQ(&Last, &Workspace.LastAssembly());
   const TSymbolTable* Table = Last.Symbols.get();
@@ -147,8 +149,7 @@ TEST(Workspace, FixedClockAndSeedMakeAnAssemblyReproducible) {
     EXPECT_EQ(Workspace.AssembleProject().Outcome, TAssemblyOutcome::aoSucceeded);
     const TSymbolTable& Symbols = Workspace.LastAssembly().SymbolTable();
     const TRec* When = Symbols.FindSymbol("when", false);
-    return std::pair(Symbols.FindSymbol("first", false)->IntValue,
-                     When ? When->StrValue : std::string());
+    return std::pair(Symbols.FindSymbol("first", false)->IntValue, When ? When->StrValue : std::string());
   };
   const auto First = Assemble(7), Again = Assemble(7), Other = Assemble(8);
   EXPECT_EQ(First, Again);

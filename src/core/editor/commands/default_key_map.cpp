@@ -21,7 +21,8 @@ class TDefaultText {
   // Keys First .. First + Count - 1 (single characters) bound to Action plus their number.
   void BindRun(std::string_view Modifiers, char First, int Count, std::string_view Action, int FirstNumber) {
     for (int i = 0; i < Count; ++i) {
-      Bind(Modifiers, std::string(1, static_cast<char>(First + i)), std::string(Action) + std::to_string(FirstNumber + i));
+      Bind(Modifiers, std::string(1, static_cast<char>(First + i)),
+           std::string(Action) + std::to_string(FirstNumber + i));
     }
   }
   // Function keys F<First> .. F<Last> bound to Action plus their number plus Offset.

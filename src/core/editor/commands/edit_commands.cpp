@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/editor.h"
 #include "editor/document/line_text.h"
+#include "editor/editor.h"
 
 namespace quor {
 

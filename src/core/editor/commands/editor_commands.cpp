@@ -60,10 +60,9 @@ void TPNXEditor::ReportUndoView(bool bRedo) {
   if (!Top) return;
   const TUndoViewRec& V = bRedo ? Top->RedoView : Top->UndoView;
   char Text[160];
-  std::snprintf(Text, sizeof Text,
-                "%s Top %5d Row %5d VTop %5d VRow %5d Left %3d Column %3d X1 %3d Y1 %5d X2 %3d Y2 %5d",
-                bRedo ? "Redo" : "Undo", V.Top, V.Row, V.VTop, V.VRow, V.Left, V.Column, V.SelX1, V.SelY1,
-                V.SelX2, V.SelY2);
+  std::snprintf(
+      Text, sizeof Text, "%s Top %5d Row %5d VTop %5d VRow %5d Left %3d Column %3d X1 %3d Y1 %5d X2 %3d Y2 %5d",
+      bRedo ? "Redo" : "Undo", V.Top, V.Row, V.VTop, V.VRow, V.Left, V.Column, V.SelX1, V.SelY1, V.SelX2, V.SelY2);
   Report(Text);
 }
 

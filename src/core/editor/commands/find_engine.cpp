@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "common/text.h"
-#include "editor/editor.h"
 #include "editor/document/line_text.h"
+#include "editor/editor.h"
 
 namespace quor {
 namespace {
@@ -77,8 +77,8 @@ bool TFindEngine::MatchesAt(const std::string& Text, int32_t Column) const {
   if (Column < 1 || Column + Length > EndColumn(Text)) return false;
   if (Options.fl == TFindLine::AtStart && Column != 1) return false;
   const std::string_view Candidate(Text.data() + (Column - 1), FindStg.size());
-  const bool bSame = Options.fc == TFindCase::MatchCase ? Candidate == FindStg
-                                                        : CompareNoCaseAscii(Candidate, FindStg) == 0;
+  const bool bSame =
+      Options.fc == TFindCase::MatchCase ? Candidate == FindStg : CompareNoCaseAscii(Candidate, FindStg) == 0;
   if (!bSame) return false;
   if (Options.Whole) {
     // A whole word has no identifier character on either side.

@@ -21,15 +21,9 @@ void ApplyFindRequest(TFindEngine& Finder, const TFindRequest& Request) {
   Options.Visible = Request.bVisibleOnly;
   Options.fl = Request.bLineStartOnly ? TFindLine::AtStart : TFindLine::AnyWhere;
   switch (Request.Origin) {
-    case TFindOrigin::foEntireScope:
-      Options.fs = TFindScope::FromStart;
-      break;
-    case TFindOrigin::foFromCursor:
-      Options.fs = TFindScope::FromCursor;
-      break;
-    case TFindOrigin::foSelectedText:
-      Options.fs = TFindScope::Selection;
-      break;
+    case TFindOrigin::foEntireScope: Options.fs = TFindScope::FromStart; break;
+    case TFindOrigin::foFromCursor: Options.fs = TFindScope::FromCursor; break;
+    case TFindOrigin::foSelectedText: Options.fs = TFindScope::Selection; break;
   }
 }
 

@@ -12,8 +12,8 @@
 
 #include "editor/document/enum_set.h"
 #include "editor/document/line.h"
-#include "editor/scanner/line_scanner.h"
 #include "editor/document/undo_records.h"
+#include "editor/scanner/line_scanner.h"
 
 namespace quor {
 
@@ -82,7 +82,7 @@ class TEditorDocument {
 
   // --- Undo support (document_restore.cpp): applying the history's fragments. Each records
   // its own fragment, which is how the history learns how to redo.
-  void RestoreLine(const TUndoFragRec& Fragment);        // uftOverwriteLine
+  void RestoreLine(const TUndoFragRec& Fragment);         // uftOverwriteLine
   void InsertRestoredLine(const TUndoFragRec& Fragment);  // uftInsertLine
   TUndoFragRec Snapshot(int32_t L, TUndoFragType Type) const;
 
@@ -125,13 +125,13 @@ class TEditorDocument {
     if (OnRepaint) OnRepaint();
   }
 
-  uint32_t FStamp = 0;    // stamp of the last change
-  int32_t FSession = 0;   // session of the last change, given to changed lines
-  uint32_t TimeDate = 0;  // the current time, refreshed by the editor's clock
-  int32_t FSessionNo = 0; // the owner's session number, taken when a document is opened
-  std::string FAuthor;    // given to changed lines
-  bool FDocChanged = false;  // unsaved changes
-  bool EditChangedF = false; // changed since the owner last looked; the owner clears it
+  uint32_t FStamp = 0;        // stamp of the last change
+  int32_t FSession = 0;       // session of the last change, given to changed lines
+  uint32_t TimeDate = 0;      // the current time, refreshed by the editor's clock
+  int32_t FSessionNo = 0;     // the owner's session number, taken when a document is opened
+  std::string FAuthor;        // given to changed lines
+  bool FDocChanged = false;   // unsaved changes
+  bool EditChangedF = false;  // changed since the owner last looked; the owner clears it
   bool FReadOnly = false;
   uint32_t FUserFlags = 0;
   std::string FComment;
@@ -139,13 +139,12 @@ class TEditorDocument {
   std::string FAlias;
   TTabMode FTabMode = TTabMode::Default;
   std::string FTabLine;  // the tab-stop line of variable tabs
-  TSaveOptions FSaveOptions{TSaveOption::DocumentStatus, TSaveOption::DocumentSelection,
-                            TSaveOption::DocumentTabs,   TSaveOption::DocumentUser,
-                            TSaveOption::LineTimeDate,   TSaveOption::LineFlags,
-                            TSaveOption::LineMarks,      TSaveOption::LineUser,
-                            TSaveOption::LineErrors,     TSaveOption::LineSession};
+  TSaveOptions FSaveOptions{TSaveOption::DocumentStatus, TSaveOption::DocumentSelection, TSaveOption::DocumentTabs,
+                            TSaveOption::DocumentUser,   TSaveOption::LineTimeDate,      TSaveOption::LineFlags,
+                            TSaveOption::LineMarks,      TSaveOption::LineUser,          TSaveOption::LineErrors,
+                            TSaveOption::LineSession};
   TEditOptions FEditOptions{eoShowCollapsed, eoInsertMode, eoErrorLine, eoErrorOverwrite};
-  std::shared_ptr<void> FUser;    // the owner's document object, freed on unloading
+  std::shared_ptr<void> FUser;  // the owner's document object, freed on unloading
   std::function<void()> OnRepaint;
 
  private:

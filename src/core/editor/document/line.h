@@ -37,9 +37,9 @@ struct TLine {
   int32_t VLineNo = 0;     // number among the visible lines (1-based), 0 when hidden
   uint8_t Flags = lfExpanded;
   uint8_t Mark = MarkNone;
-  uint8_t SMark = 0;    // marker token found in the text by the scanner: marker number + 1
-  uint32_t Stamp = 0;   // packed date-time of the last change
-  int32_t Session = 0;  // session of the last change
+  uint8_t SMark = 0;     // marker token found in the text by the scanner: marker number + 1
+  uint32_t Stamp = 0;    // packed date-time of the last change
+  int32_t Session = 0;   // session of the last change
   std::string ErrorMsg;  // the assembler's message: kind character, then the text
   std::string ErrorMsgIgnore;
   std::string UserMsg;

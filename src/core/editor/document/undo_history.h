@@ -72,8 +72,7 @@ class TUndoHistory final : public TUndoRecorder {
   // The pending fragments newest first, the order in which they undo; none stay pending.
   TUndoFragList TakePending();
   // Applies fragments in order; returns what the document recorded meanwhile, newest first.
-  TUndoFragList Apply(TEditorDocument& Document, const TUndoFragList& Fragments,
-                      const TUndoProgressEvent& Progress);
+  TUndoFragList Apply(TEditorDocument& Document, const TUndoFragList& Fragments, const TUndoProgressEvent& Progress);
 
   std::vector<TUndoRec> Records;  // oldest first
   int32_t cUndopTop = -1;         // index of the top record, -1 when everything is undone

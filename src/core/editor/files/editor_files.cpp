@@ -61,13 +61,9 @@ bool TPNXEditor::ConfirmOverwrite(std::string& FileName, bool bForceOverwrite, s
       return false;
     }
     switch (FileEvents.FRequestOverwrite(FileName)) {
-      case TSaveAction::SaveRename:
-        continue;
-      case TSaveAction::SaveOverwrite:
-        return true;
-      case TSaveAction::SaveAbort:
-        Error = "not overwritten";
-        return false;
+      case TSaveAction::SaveRename: continue;
+      case TSaveAction::SaveOverwrite: return true;
+      case TSaveAction::SaveAbort: Error = "not overwritten"; return false;
     }
   }
   return true;

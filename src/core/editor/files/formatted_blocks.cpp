@@ -28,7 +28,9 @@ uint16_t ByteSum(std::string_view Bytes) {
 }
 
 uint16_t WordAt(std::string_view Bytes, size_t At) {
-  const auto Byte = [&](size_t i) { return i < Bytes.size() ? static_cast<uint16_t>(static_cast<unsigned char>(Bytes[i])) : uint16_t{0}; };
+  const auto Byte = [&](size_t i) {
+    return i < Bytes.size() ? static_cast<uint16_t>(static_cast<unsigned char>(Bytes[i])) : uint16_t{0};
+  };
   return static_cast<uint16_t>(Byte(At) | Byte(At + 1) << 8);
 }
 
@@ -149,8 +151,7 @@ TInputBlock ReadInputBlock(TInputBuffer& In) {
   In.Skip(Whole.size());
   Block.Fields = Whole.size() > 4 ? Whole.substr(4) : std::string_view();
   const bool bComplete = Whole.size() == 4 + size_t{Block.Length};
-  Block.bGood = bComplete &&
-                static_cast<uint16_t>(Block.Checksum + ByteSum(Whole.substr(2))) == 0xFFFF;
+  Block.bGood = bComplete && static_cast<uint16_t>(Block.Checksum + ByteSum(Whole.substr(2))) == 0xFFFF;
   return Block;
 }
 

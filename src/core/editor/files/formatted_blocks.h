@@ -83,9 +83,9 @@ class TBlockReader {
 struct TInputBlock {
   uint16_t Checksum = 0;
   uint16_t Length = 0;
-  std::string_view Fields;  // the block's bytes after the length word, fewer when the input ends
-  bool bGood = false;       // complete, and the checksum holds
-  bool bEndOfInput = false; // nothing at all was left to read
+  std::string_view Fields;   // the block's bytes after the length word, fewer when the input ends
+  bool bGood = false;        // complete, and the checksum holds
+  bool bEndOfInput = false;  // nothing at all was left to read
 };
 
 // Reads the block at the input's position and moves past it: a block ends where its length

@@ -8,7 +8,11 @@ namespace {
 class TFormattedWriter {
  public:
   TFormattedWriter(const TPNXEditor& Editor, const TDocumentFileEvents& Events, TOutputBuffer& Out, std::string& Error)
-      : Editor(Editor), Document(Editor.Document), Events(Events), Options(Document.FSaveOptions), Out(Out),
+      : Editor(Editor),
+        Document(Editor.Document),
+        Events(Events),
+        Options(Document.FSaveOptions),
+        Out(Out),
         Error(Error) {}
 
   bool Write();

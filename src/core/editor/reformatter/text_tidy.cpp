@@ -15,10 +15,10 @@ namespace {
 // DUP and REPT for LOOP, ENDL and EDUP for LEND, ENDW for WEND) lays out as that statement.
 struct TLayoutKeyword {
   TToken Token;
-  bool bStructureColumn = false;   // the line's instruction column is 8
-  bool bConditionalColumn = false; // the line's instruction column follows the conditional level
-  int ConditionalBefore = 0;       // change of the conditional level before the line
-  int BlockAfter = 0;              // changes after the line
+  bool bStructureColumn = false;    // the line's instruction column is 8
+  bool bConditionalColumn = false;  // the line's instruction column follows the conditional level
+  int ConditionalBefore = 0;        // change of the conditional level before the line
+  int BlockAfter = 0;               // changes after the line
   int ConditionalAfter = 0;
 };
 
@@ -183,9 +183,7 @@ void TLineFormatter::Put(char Ch) {
       // A comment straight after a label is aligned like any other comment.
       if (Ch != ' ') Operand(Ch);
       return;
-    case sOperand:
-      Operand(Ch);
-      return;
+    case sOperand: Operand(Ch); return;
     case sSkipBlanks:
       if (Ch != ' ' && Ch != '\t') Operand(Ch);
       return;
@@ -194,9 +192,7 @@ void TLineFormatter::Put(char Ch) {
       Emit(Ch);
       State = sComment;
       return;
-    case sComment:
-      Emit(Ch);
-      return;
+    case sComment: Emit(Ch); return;
   }
 }
 

@@ -23,8 +23,7 @@ std::optional<uint32_t> Accumulate(std::string_view Digits, unsigned Radix) {
 }
 
 // An escape after a backslash at Text[i]; moves i past it. Nothing when it is not one.
-std::optional<char> Escape(std::string_view Text, size_t& i, bool bQuotes, bool bLetters,
-                           const TCharSet& HexPrefixes) {
+std::optional<char> Escape(std::string_view Text, size_t& i, bool bQuotes, bool bLetters, const TCharSet& HexPrefixes) {
   if (i >= Text.size()) return std::nullopt;
   const char Ch = Text[i];
   if (Ch == '\\' || (bQuotes && (Ch == '"' || Ch == '\''))) {
@@ -35,7 +34,8 @@ std::optional<char> Escape(std::string_view Text, size_t& i, bool bQuotes, bool 
   static constexpr char Codes[] = {7, 8, 9, 10, 12, 13, 27, 0};
   const char Lower = LowerAscii(Ch);
   const size_t Letter = Letters.find(Lower);
-  if (Letter != std::string_view::npos && (bLetters || std::string_view("rntbf").find(Lower) != std::string_view::npos)) {
+  if (Letter != std::string_view::npos &&
+      (bLetters || std::string_view("rntbf").find(Lower) != std::string_view::npos)) {
     ++i;
     return Codes[Letter];
   }

@@ -300,9 +300,7 @@ void TScanner::Token(const TTokenMatch& Match) {
         Result.SMark = static_cast<uint8_t>((Match.Value & 0xF) + 1);
         Emit();
         break;
-      default:
-        Emit();
-        break;
+      default: Emit(); break;
     }
   }
   Position += Length;
@@ -327,8 +325,8 @@ void TScanner::Constant(TScanRecord Kind, size_t End) {
   auto Append = [&Record](const void* Bytes, size_t Count) { Record.append(static_cast<const char*>(Bytes), Count); };
   if (bParsed && Kind == srInteger) {
     const bool bCharacters = Classes.FChrPfx && Run.front() == Classes.FChrPfx;
-    const auto Value = bCharacters ? ScanCharacters(Run, Classes.FHexPfx)
-                                   : ScanInteger(Run, Classes.FHexPfx, Classes.FBinPfx);
+    const auto Value =
+        bCharacters ? ScanCharacters(Run, Classes.FHexPfx) : ScanInteger(Run, Classes.FHexPfx, Classes.FBinPfx);
     bParsed = Value.has_value();
     if (bParsed) {
       const uint8_t Bytes[4] = {static_cast<uint8_t>(*Value), static_cast<uint8_t>(*Value >> 8),
@@ -360,8 +358,8 @@ void TScanner::Constant(TScanRecord Kind, size_t End) {
 
 }  // namespace
 
-TScanResult ScanLine(std::string_view Text, int32_t ComLi, int32_t Nesti, bool bQuick, const TEditorCharClasses& Classes,
-                     const TTokenClassifier& Classifier) {
+TScanResult ScanLine(std::string_view Text, int32_t ComLi, int32_t Nesti, bool bQuick,
+                     const TEditorCharClasses& Classes, const TTokenClassifier& Classifier) {
   return TScanner(Text, ComLi, Nesti, bQuick, Classes, Classifier).Run();
 }
 

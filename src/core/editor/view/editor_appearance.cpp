@@ -20,8 +20,8 @@ constexpr uint32_t Navy = 0x800000;
 constexpr uint32_t Red = 0x0000FF;
 
 // The override each colour type index sets, in index order 0 to 11.
-constexpr TOverride OverrideOfType[] = {OvToken,  OvIdent,  OvComment, OvConstant, OvLineNo,  OvMarker,
-                                        OvError,  OvUser,   OvUser2,   OvTime,     OvSession, OvOverlay};
+constexpr TOverride OverrideOfType[] = {OvToken, OvIdent, OvComment, OvConstant, OvLineNo,  OvMarker,
+                                        OvError, OvUser,  OvUser2,   OvTime,     OvSession, OvOverlay};
 
 }  // namespace
 
@@ -71,10 +71,9 @@ TEditorAppearance SourceEditorAppearance() {
     bool bBold;
   };
   constexpr TStyle Styles[] = {
-      {OvToken, Black, true},     {OvIdent, Black, false},  {OvComment, Navy, false},
-      {OvConstant, Black, false}, {OvLineNo, Black, true},  {OvMarker, Black, true},
-      {OvError, Red, true},       {OvTime, Black, false},   {OvSession, Navy, false},
-      {OvUser, Navy, true},       {OvUser2, Navy, true},    {OvOverlay, Navy, false},
+      {OvToken, Black, true},   {OvIdent, Black, false}, {OvComment, Navy, false}, {OvConstant, Black, false},
+      {OvLineNo, Black, true},  {OvMarker, Black, true}, {OvError, Red, true},     {OvTime, Black, false},
+      {OvSession, Navy, false}, {OvUser, Navy, true},    {OvUser2, Navy, true},    {OvOverlay, Navy, false},
   };
   for (const TStyle& Style : Styles) {
     Appearance.FTextFont.Overrides[Style.Override] = TColorOverride{Style.Color, Style.bBold, false, false};

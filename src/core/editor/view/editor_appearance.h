@@ -32,8 +32,8 @@ struct TEditorAppearance {
   std::optional<uint32_t> EditLineColor;
   uint32_t CollapsedColor = 0x808080;  // the underline of a line that hides lines after it
   TVisibleFields FVisibleFields{vfMarkers, vfLine, vfError};
-  int FUserWidthChars = 0;  // the user field, in widths of "W"
-  int FUser2Width = 0;      // the second user field, in pixels
+  int FUserWidthChars = 0;      // the user field, in widths of "W"
+  int FUser2Width = 0;          // the second user field, in pixels
   bool FbShowDualLine = false;  // every line takes two cell heights
   // The overlay box: its text (parts separated by CR), the top left of the box in pixels of
   // the control, and the box's own colour (frame and text take the overlay override).

@@ -37,7 +37,7 @@ struct TFixedFont {
   std::string FName = "Courier New";
   int FSize = 12;
   uint32_t FColor = 0x000000;
-  uint32_t FSelColor = 0xFFFFFF;   // the platform's highlight colours replace these
+  uint32_t FSelColor = 0xFFFFFF;  // the platform's highlight colours replace these
   uint32_t FSelBkGnd = 0x800000;
   std::array<TColorOverride, OverrideCount> Overrides{};
 

@@ -39,9 +39,7 @@ int32_t TFoldModel::VLineNo(int32_t L) const {
   return Line ? Line->VLineNo : 0;
 }
 
-int32_t TFoldModel::GetVLine(int32_t N) const {
-  return N >= 1 && N <= FnVisible ? VisibleLines[N - 1] : 0;
-}
+int32_t TFoldModel::GetVLine(int32_t N) const { return N >= 1 && N <= FnVisible ? VisibleLines[N - 1] : 0; }
 
 int32_t TFoldModel::GetNextVLine(int32_t L) const {
   const auto Next = std::upper_bound(VisibleLines.begin(), VisibleLines.end(), L);

@@ -18,7 +18,7 @@ class TFoldModel {
 
   bool IsVisible(int32_t L) const;
   int32_t VLineNo(int32_t L) const;
-  int32_t GetVLine(int32_t N) const;  // the N-th visible line, 0 when there is none
+  int32_t GetVLine(int32_t N) const;      // the N-th visible line, 0 when there is none
   int32_t GetNextVLine(int32_t L) const;  // the first visible line after L, 0 when none
   int32_t GetPrevVLine(int32_t L) const;  // the last visible line before L, 0 when none
   int32_t FirstVisibleAtOrAfter(int32_t L) const;

@@ -10,12 +10,12 @@ struct TFieldLetter {
 };
 
 constexpr TFieldLetter Letters[] = {
-    {vfAuthor, 'A'}, {vfMarkers, 'M'}, {vfTime, 'T'}, {vfDate, 'D'}, {vfSession, 'S'},
+    {vfAuthor, 'A'}, {vfMarkers, 'M'}, {vfTime, 'T'}, {vfDate, 'D'},  {vfSession, 'S'},
     {vfLine, 'L'},   {vfError, 'E'},   {vfUser, 'U'}, {vfUser2, '2'}, {vfDebug, 'Z'},
 };
 
-constexpr TVisibleField LeftToRight[] = {vfAuthor, vfMarkers, vfDate,  vfTime,  vfSession,
-                                         vfLine,   vfError,   vfUser,  vfDebug, vfUser2};
+constexpr TVisibleField LeftToRight[] = {vfAuthor, vfMarkers, vfDate, vfTime,  vfSession,
+                                         vfLine,   vfError,   vfUser, vfDebug, vfUser2};
 
 }  // namespace
 

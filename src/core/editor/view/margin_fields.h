@@ -25,7 +25,7 @@ enum TVisibleField : uint8_t {
   vfUser,
   vfDebug,
   vfUser2,
-  vfNone,   // no field
+  vfNone,  // no field
 };
 
 using TVisibleFields = TEnumSet<TVisibleField>;

@@ -20,8 +20,8 @@ std::string ErrorLineText(const TLine& Line);
 std::string StampDateText(uint32_t Stamp);
 // The stamp's time as "hh:mm:ss", or "xx-xx-xx" for a stamp that is no time.
 std::string StampTimeText(uint32_t Stamp);
-std::string SessionText(int32_t Session);  // "%3d"
-std::string LineNumberText(int32_t L);      // "%5d"
+std::string SessionText(int32_t Session);           // "%3d"
+std::string LineNumberText(int32_t L);              // "%5d"
 std::string AuthorText(const std::string& Author);  // "%-8s"
 
 }  // namespace quor

@@ -39,7 +39,6 @@ void TWheelNavigation::ProcessWheel(int32_t Delta, TVisibleField Field, TShiftSt
 
 bool TWheelNavigation::Moved(int32_t Before) const { return Editor.CurrentLine() != Before; }
 
-
 bool TWheelNavigation::Step(TVisibleField Field, bool bDown, TShiftState Shift, int32_t ScrollLines) {
   const bool bCtrl = (Shift & ssCtrl) != 0;
   const int32_t Before = Editor.CurrentLine();
@@ -48,15 +47,10 @@ bool TWheelNavigation::Step(TVisibleField Field, bool bDown, TShiftState Shift, 
     case vfMarkers:
     case vfError:
     case vfUser:
-    case vfUser2:
-      Navigation.MoveToLineWith(WalkReason(Field), bDown, bCtrl, false);
-      return Moved(Before);
-    case vfAuthor:
-      Navigation.MoveToAuthor(bDown, false);
-      return Moved(Before);
+    case vfUser2: Navigation.MoveToLineWith(WalkReason(Field), bDown, bCtrl, false); return Moved(Before);
+    case vfAuthor: Navigation.MoveToAuthor(bDown, false); return Moved(Before);
     case vfTime:
-    case vfDate:
-      return MoveToNextValue([](const TLine& Line) { return Line.Stamp; }, bDown);
+    case vfDate: return MoveToNextValue([](const TLine& Line) { return Line.Stamp; }, bDown);
     case vfSession: {
       if (bCtrl) return MoveToNextValue([](const TLine& Line) { return Line.Session; }, bDown);
       const int32_t Repeats = (Shift & ssShift) != 0 ? std::max(ScrollLines, 1) : 1;

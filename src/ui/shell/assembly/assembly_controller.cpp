@@ -237,10 +237,10 @@ void TAssemblyController::ShowSettings(const TLayeredSettings& Stored) {
     const QSignalBlocker Quiet(&CodeView->ShowFlagsBox());
     CodeView->ShowFlagsBox().setChecked(Settings.bShowCodeFlags);
   }
-  CodeView->ApplyLayout(0, {static_cast<int>(Settings.HexPanelLHS_BPL), Settings.HexPanelLHS_Address,
-                            Settings.HexPanelLHS_Text});
-  CodeView->ApplyLayout(1, {static_cast<int>(Settings.HexPanelRHS_BPL), Settings.HexPanelRHS_Address,
-                            Settings.HexPanelRHS_Text});
+  CodeView->ApplyLayout(
+      0, {static_cast<int>(Settings.HexPanelLHS_BPL), Settings.HexPanelLHS_Address, Settings.HexPanelLHS_Text});
+  CodeView->ApplyLayout(
+      1, {static_cast<int>(Settings.HexPanelRHS_BPL), Settings.HexPanelRHS_Address, Settings.HexPanelRHS_Text});
 }
 
 void TAssemblyController::KeepSettings(TLayeredSettings&) {

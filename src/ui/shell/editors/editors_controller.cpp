@@ -94,18 +94,12 @@ void TEditorsController::EditorLineFound(TPNXEditor* Editor) {
 }
 
 void TEditorsController::EditorToolEvent(int N) {
-  if (N == 9 || (N >= 11 && N <= 36))
-    emit AssembleRequested(false);
-  else if (N == 10)
-    emit AssembleRequested(true);
-  else if (N == 46)
-    Modes.bInsertMode = !Modes.bInsertMode;
-  else if (N == 47)
-    Modes.bInsertMode = true;
-  else if (N == 48)
-    StepSourceTab(-1);
-  else if (N == 49)
-    StepSourceTab(1);
+  if (N == 9 || (N >= 11 && N <= 36)) emit AssembleRequested(false);
+  else if (N == 10) emit AssembleRequested(true);
+  else if (N == 46) Modes.bInsertMode = !Modes.bInsertMode;
+  else if (N == 47) Modes.bInsertMode = true;
+  else if (N == 48) StepSourceTab(-1);
+  else if (N == 49) StepSourceTab(1);
 }
 
 void TEditorsController::StepSourceTab(int Step) {

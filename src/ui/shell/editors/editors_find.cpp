@@ -19,8 +19,7 @@ void TEditorsController::RegisterEditCommands(TCommandRegistry& Commands) {
   // The editors take their own keys through the key map; the menu's shortcuts avoid them.
   Commands.Add(mnEdit, "actFind", QStringLiteral("&Find..."), this, &TEditorsController::FindInSources);
   Commands.Add(
-      mnEdit, "actFindNext", QStringLiteral("Find &Next"), this, [this] { FindNext(true); },
-      QKeySequence(Qt::Key_F3));
+      mnEdit, "actFindNext", QStringLiteral("Find &Next"), this, [this] { FindNext(true); }, QKeySequence(Qt::Key_F3));
   Commands.Add(
       mnEdit, "actFindPrevious", QStringLiteral("Find &Previous"), this, [this] { FindNext(false); },
       QKeySequence(Qt::SHIFT | Qt::Key_F3));
@@ -34,7 +33,8 @@ void TEditorsController::RegisterEditCommands(TCommandRegistry& Commands) {
       Commands.Add(mnEdit, "mnuTidyTextTab", QStringLiteral("TextUglify"), this, [this] { TidySource(true); });
   SourceCommands.insert(SourceCommands.end(), {Tidy, Uglify});
   Commands.AddSeparator(mnEdit);
-  Commands.Add(mnEdit, "actSetFont", QStringLiteral("Set Editor &Font..."), this, &TEditorsController::ChooseEditorFont);
+  Commands.Add(mnEdit, "actSetFont", QStringLiteral("Set Editor &Font..."), this,
+               &TEditorsController::ChooseEditorFont);
 }
 
 void TEditorsController::ConnectFind(TEditorSignals& Signals) {
@@ -64,10 +64,8 @@ void TEditorsController::FindInSources() {
 }
 
 void TEditorsController::FindNext(bool bForward) {
-  if (QPlainTextEdit* Memo = ActiveMemo())
-    FindInMemo(*Memo, true);
-  else
-    EditorFindNext(&ActiveSource().Editor(), bForward);
+  if (QPlainTextEdit* Memo = ActiveMemo()) FindInMemo(*Memo, true);
+  else EditorFindNext(&ActiveSource().Editor(), bForward);
 }
 
 void TEditorsController::FindInMemo(QPlainTextEdit& Memo, bool bFurther) {
@@ -80,9 +78,9 @@ void TEditorsController::FindInMemo(QPlainTextEdit& Memo, bool bFurther) {
   if (Found.isNull()) {
     const QString Quoted = QLatin1Char('"') + Text + QLatin1Char('"');
     Context.Services.Prompts.Warn(
-        &Context.Window, bFurther
-                             ? QStringLiteral("There are no further occurences of ") + Quoted + QStringLiteral(" in Memo1.")
-                             : QStringLiteral("Could not find ") + Quoted + QStringLiteral(" in Memo1."));
+        &Context.Window,
+        bFurther ? QStringLiteral("There are no further occurences of ") + Quoted + QStringLiteral(" in Memo1.")
+                 : QStringLiteral("Could not find ") + Quoted + QStringLiteral(" in Memo1."));
     return;
   }
   Memo.setTextCursor(Found);
@@ -113,10 +111,8 @@ void TEditorsController::EditorNextDocument(TPNXEditor* Editor, TFindNextReason 
   const int cNext = SourceTabs->AdjacentSlot(From->Slot(), bForward);
   if (cNext < 0) return;
   TPNXEditor& Next = SourceTabs->Page(cNext)->Editor();
-  if (Reason == fnrFind)
-    ContinueSearchIn(Next, bForward);
-  else
-    Next.Navigation.ContinueWalk(Reason, bForward);
+  if (Reason == fnrFind) ContinueSearchIn(Next, bForward);
+  else Next.Navigation.ContinueWalk(Reason, bForward);
 }
 
 void TEditorsController::UpdateOverlay() {
@@ -127,7 +123,8 @@ void TEditorsController::UpdateOverlay() {
   if (View.TextArea().contains(Mouse)) {
     Hit = View.HitTest(Mouse);
     if (Hit.Field == vfChars && Hit.Line > 0) {
-      Overlay = SymbolOverlayAt(Work->LastAssembly().SymbolTable(), View.Editor().Document.GetLineText(Hit.Line), Hit.Column);
+      Overlay =
+          SymbolOverlayAt(Work->LastAssembly().SymbolTable(), View.Editor().Document.GetLineText(Hit.Line), Hit.Column);
     }
   }
   GotoDefinitionAction->setVisible(Overlay.has_value());

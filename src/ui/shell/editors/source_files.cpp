@@ -25,12 +25,12 @@ const QString SourceFilter = QStringLiteral("Sources (*.asm);;Formatted sources 
 
 void TEditorsController::RegisterFileCommands(TCommandRegistry& Commands) {
   using enum TMenu;
-  QAction* New = Commands.Add(mnFile, "actNew", QStringLiteral("&New"), this, &TEditorsController::NewSource,
-                              QKeySequence::New);
-  QAction* NewGenericAction = Commands.Add(mnFile, "actNewGeneric", QStringLiteral("New &Generic"), this,
-                                           &TEditorsController::NewGeneric);
-  QAction* Open = Commands.Add(mnFile, "actOpen", QStringLiteral("&Open..."), this,
-                               &TEditorsController::OpenSource, QKeySequence::Open);
+  QAction* New =
+      Commands.Add(mnFile, "actNew", QStringLiteral("&New"), this, &TEditorsController::NewSource, QKeySequence::New);
+  QAction* NewGenericAction =
+      Commands.Add(mnFile, "actNewGeneric", QStringLiteral("New &Generic"), this, &TEditorsController::NewGeneric);
+  QAction* Open = Commands.Add(mnFile, "actOpen", QStringLiteral("&Open..."), this, &TEditorsController::OpenSource,
+                               QKeySequence::Open);
   RecentMenu = Commands.Menu(mnFile).addMenu(QStringLiteral("&Reopen"));
   RecentMenu->setObjectName(QStringLiteral("mnuReopen"));
   RefillRecentMenu();
@@ -202,10 +202,8 @@ bool TEditorsController::CheckSave() {
         // A save that fails or is cancelled keeps the window as it is: nothing is lost.
         if (!SaveSlot(Page->Slot(), !FileName.empty())) return false;
         break;
-      case TSaveAnswer::saNo:
-        break;
-      case TSaveAnswer::saCancel:
-        return false;
+      case TSaveAnswer::saNo: break;
+      case TSaveAnswer::saCancel: return false;
     }
   }
   return true;

@@ -18,25 +18,33 @@ void TEmulatorController::AttachMargin(TSourcePage* Page) {
   View.SetUserFieldPainter(true, [this, cSlot](QPainter& Painter, const QRect& Field, int32_t L) {
     return PaintBreakpointMargin(cSlot, Painter, Field, L);
   });
-  View.SetUserFieldMouse(
-      true, {[this, cSlot, &View](int32_t L, QPoint Position, Qt::KeyboardModifiers Modifiers) {
-               MarginDrag = {cSlot, L, Position};
-               const uint8_t Nibble = (Modifiers & Qt::ShiftModifier)
-                                          ? DraggedBreakpoint(0)
-                                          : ToggledBreakpoint(Work->LineBreakpoints.Nibble(cSlot, L));
-               // Only a Shift-press goes on to pick a tab by dragging.
-               if (!(Modifiers & Qt::ShiftModifier)) MarginDrag.cSlot = -1;
-               Work->SetLineBreakpoint(cSlot, L, Nibble);
-               View.update();
-             },
-             [this, &View](QPoint Position) {
-               if (MarginDrag.cSlot < 0) return;
-               const QPoint Moved = Position - MarginDrag.Press;
-               const uint8_t Nibble = DraggedBreakpoint(std::hypot(Moved.x(), Moved.y()));
-               if (Nibble == Work->LineBreakpoints.Nibble(MarginDrag.cSlot, MarginDrag.Line)) return;
-               Work->SetLineBreakpoint(MarginDrag.cSlot, MarginDrag.Line, Nibble);
-               View.update();
-             }});
+  auto Press = [this, cSlot, &View](int32_t L, QPoint Position, Qt::KeyboardModifiers Modifiers) {
+    PressBreakpointMargin(cSlot, L, Position, Modifiers);
+    View.update();
+  };
+  auto Drag = [this, &View](QPoint Position) {
+    if (DragBreakpointMargin(Position)) View.update();
+  };
+  View.SetUserFieldMouse(true, {Press, Drag});
+}
+
+void TEmulatorController::PressBreakpointMargin(int cSlot, int32_t L, QPoint Position,
+                                                Qt::KeyboardModifiers Modifiers) {
+  MarginDrag = {cSlot, L, Position};
+  const bool bPickTab = Modifiers & Qt::ShiftModifier;
+  const uint8_t Nibble = bPickTab ? DraggedBreakpoint(0) : ToggledBreakpoint(Work->LineBreakpoints.Nibble(cSlot, L));
+  // Only a Shift-press goes on to pick a tab by dragging.
+  if (!bPickTab) MarginDrag.cSlot = -1;
+  Work->SetLineBreakpoint(cSlot, L, Nibble);
+}
+
+bool TEmulatorController::DragBreakpointMargin(QPoint Position) {
+  if (MarginDrag.cSlot < 0) return false;
+  const QPoint Moved = Position - MarginDrag.Press;
+  const uint8_t Nibble = DraggedBreakpoint(std::hypot(Moved.x(), Moved.y()));
+  if (Nibble == Work->LineBreakpoints.Nibble(MarginDrag.cSlot, MarginDrag.Line)) return false;
+  Work->SetLineBreakpoint(MarginDrag.cSlot, MarginDrag.Line, Nibble);
+  return true;
 }
 
 bool TEmulatorController::PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L) {

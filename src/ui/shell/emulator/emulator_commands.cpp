@@ -151,8 +151,7 @@ void TEmulatorController::AssemblyFinished(bool bSucceeded, const std::vector<TM
   Stimulus->Reload();
   ApplyBreakpointTabs();
   if (!bSucceeded) return;
-  MemoryForms->UpdateExtraFormsList(Windows,
-                                    Context.Settings.bUseEditorFontInMemoryPanels ? &EditorFont : nullptr);
+  MemoryForms->UpdateExtraFormsList(Windows, Context.Settings.bUseEditorFontInMemoryPanels ? &EditorFont : nullptr);
   Run->EmuAssembled();
 }
 

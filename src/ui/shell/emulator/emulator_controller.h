@@ -175,6 +175,9 @@ class TEmulatorController final : public QObject,
 
   // --- breakpoint_margin.cpp
   bool PaintBreakpointMargin(int cSlot, QPainter& Painter, const QRect& Field, int32_t L);
+  void PressBreakpointMargin(int cSlot, int32_t L, QPoint Position, Qt::KeyboardModifiers Modifiers);
+  // The Shift-drag that picks a tab; true when the line's breakpoint changed.
+  bool DragBreakpointMargin(QPoint Position);
 
   TShellContext Context;
   TWorkspace* Work = nullptr;

@@ -45,10 +45,8 @@ void TEmulatorController::SetCodePanelAddress(int Panel, uint16_t Address) {
 
 void TEmulatorController::SetRunTimer(bool bOn) {
   bHasRun = bHasRun || bOn;
-  if (bOn)
-    RunTimer.start();
-  else
-    RunTimer.stop();
+  if (bOn) RunTimer.start();
+  else RunTimer.stop();
 }
 
 void TEmulatorController::SetRunCaption(std::string_view Caption) {

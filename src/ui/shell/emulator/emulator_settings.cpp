@@ -52,7 +52,8 @@ void TEmulatorController::KeepSettings(TLayeredSettings& Stored) {
   Settings.PhosphorPersistence = EmuPage->Persistence().value();
   Settings.eCPM_Path = ToFileName(EmuPage->CPMPath().text());
   const TExtraFormPlaces& Places = MemoryForms->CurrentPlaces();
-  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot) WriteExtraFormPlace(Stored, Slot, Places[static_cast<size_t>(Slot)]);
+  for (int Slot = 0; Slot < ExtraFormSlots; ++Slot)
+    WriteExtraFormPlace(Stored, Slot, Places[static_cast<size_t>(Slot)]);
 }
 
 }  // namespace quor::ui

@@ -13,7 +13,8 @@ TSettingsController::TSettingsController(const TMainWindowServices& Services, QW
     : Services(Services),
       Window(Window),
       Pages(Pages),
-      ConfigPage(new TConfigPage(AppSettings)), NotesMemo(new QPlainTextEdit) {
+      ConfigPage(new TConfigPage(AppSettings)),
+      NotesMemo(new QPlainTextEdit) {
   connect(ConfigPage, &TConfigPage::FlagChanged, this, &TSettingsController::ApplyFlag);
   connect(ConfigPage, &TConfigPage::ProcessorChanged, this, &TSettingsController::ProcessorChosen);
   connect(ConfigPage, &TConfigPage::SetFontRequested, this, &TSettingsController::FontRequested);
@@ -76,12 +77,12 @@ void TSettingsController::ApplyFlag(TAppFlag Flag) {
 std::optional<bool> TSettingsController::SaveOnPage(QWidget& Page, bool bSaveAs) {
   if (&Page == ConfigPage) {
     Services.Prompts.Warn(&Window, QStringLiteral("The monkey didn't teach me how to save this, sorry... Looks like "
-                                                "configurations - I'll save them when you leave."));
+                                                  "configurations - I'll save them when you leave."));
     return false;
   }
   if (&Page == NotesMemo && !bSaveAs) {
     Services.Prompts.Warn(&Window, QStringLiteral("The notes here are saved on exit in the registry. You can copy "
-                                                "and paste them into something else..."));
+                                                  "and paste them into something else..."));
     return false;
   }
   return std::nullopt;

@@ -17,15 +17,12 @@ void TTandorController::Attach(TWorkspace& Workspace, TSourceNavigator& SourceNa
   connect(TandorView, &TTandorPage::SendBlocksClicked, this, &TTandorController::SendBlocks);
   connect(TandorView, &TTandorPage::TerminalKeyTyped, this, &TTandorController::ServiceLink);
   connect(TandorView, &TTandorPage::EnableChanged, this, [&Settings](bool bOn) { Settings.bEnableTandor = bOn; });
-  connect(TandorView, &TTandorPage::EmulatedChanged, this, [this, &Settings](bool bOn) {
-    Settings.bEmulateTandor = Work->Link.Settings.bEmulated = bOn;
-  });
-  connect(TandorView, &TTandorPage::ShowCommsBytesChanged, this, [this, &Settings](bool bOn) {
-    Settings.bShowCommsBytes = Work->Link.Settings.bShowCommsBytes = bOn;
-  });
-  connect(TandorView, &TTandorPage::ShowAllChanged, this, [this, &Settings](bool bOn) {
-    Settings.bShowAll = Work->Link.Settings.bShowAll = bOn;
-  });
+  connect(TandorView, &TTandorPage::EmulatedChanged, this,
+          [this, &Settings](bool bOn) { Settings.bEmulateTandor = Work->Link.Settings.bEmulated = bOn; });
+  connect(TandorView, &TTandorPage::ShowCommsBytesChanged, this,
+          [this, &Settings](bool bOn) { Settings.bShowCommsBytes = Work->Link.Settings.bShowCommsBytes = bOn; });
+  connect(TandorView, &TTandorPage::ShowAllChanged, this,
+          [this, &Settings](bool bOn) { Settings.bShowAll = Work->Link.Settings.bShowAll = bOn; });
   connect(TandorView, &TTandorPage::SourcePageRequested, this, [this] {
     Navigator->ShowSources();
     Navigator->FocusActiveSource();

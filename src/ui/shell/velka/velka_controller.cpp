@@ -77,9 +77,9 @@ TSaveAnswer TVelkaController::CheckSave() {
   Context.Pages.Show(Velka);
   const std::string& Name = Work->Velka.FileName;
   const bool bNamed = !Name.empty() && Name != TVelka::NewFileName;
-  const QString Question = !bNamed ? QStringLiteral("(Velka) Save the new definition?")
-                                   : QStringLiteral("(Velka) Save changes to ") + FromFileName(Name) +
-                                         QStringLiteral(" ?");
+  const QString Question = !bNamed
+                               ? QStringLiteral("(Velka) Save the new definition?")
+                               : QStringLiteral("(Velka) Save changes to ") + FromFileName(Name) + QStringLiteral(" ?");
   const TSaveAnswer Answer = Context.Services.Prompts.AskYesNoCancel(&Context.Window, Question);
   // A save that fails or is cancelled keeps the definition: the operation stops.
   if (Answer == TSaveAnswer::saYes && !SaveDefinition(false)) return TSaveAnswer::saCancel;
