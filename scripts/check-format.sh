@@ -17,9 +17,10 @@ if ! git cat-file -e "$base^{commit}" 2>/dev/null; then
   echo "Format: the base commit is not in this clone; checking the lines changed since $base"
 fi
 
-output=$(git clang-format --diff --extensions cpp,h "$base" HEAD -- src tests bench fuzz tools 2>&1) || status=$?
-status=${status:-0}
-if [ "$status" -ne 0 ]; then
+# git clang-format's exit status says nothing here: a diff in its output is the failure, and so
+# is any complaint of its own.
+output=$(git clang-format --diff --extensions cpp,h "$base" HEAD -- src tests bench fuzz tools 2>&1)
+if grep -qE '^diff --git|Traceback|error|fatal' <<<"$output"; then
   echo "$output"
   echo "Format: the lines above are not laid out as .clang-format says (git clang-format $base)"
   exit 1
