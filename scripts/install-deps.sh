@@ -10,7 +10,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   exit 1
 fi
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config libgtest-dev libgmock-dev
   libbenchmark-dev nlohmann-json3-dev libcli11-dev qt6-base-dev qt6-serialport-dev fontconfig
   fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick socat valgrind make dpkg-dev file
   man-db groff-base)

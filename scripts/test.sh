@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-layering.sh
+scripts/check-format.sh
 export CC=clang CXX=clang++
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUOR_TESTS=ON -DQUOR_SANITIZE=ON -DQUOR_FUZZ=ON -DQUOR_BENCHMARKS=OFF
